@@ -1,0 +1,45 @@
+# Shared build settings of both trees.
+
+option(QUON_SANITIZE "Native tree: build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+set(QUON_WINEPREFIX "${CMAKE_BINARY_DIR}/wineprefix" CACHE PATH "The Wine prefix of this build tree's tests")
+
+function(quon_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+if(WIN32)
+    add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX STRICT _WIN32_WINNT=0x0601 WINVER=0x0601
+                            _WIN32_IE=0x0700)
+    # Small, static, no mingw DLLs on a clean Windows.
+    add_compile_options(-ffunction-sections -fdata-sections)
+    add_link_options(-static -static-libgcc -static-libstdc++ -Wl,--gc-sections)
+else()
+    if(QUON_SANITIZE)
+        add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+        add_link_options(-fsanitize=address,undefined)
+    endif()
+endif()
+
+# A small native program built with the host compiler, also inside the cross tree (module checker,
+# sound-bank generator). The result path is returned in ${name}_HOST_EXE.
+function(quon_host_tool name)
+    cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+    if(NOT WIN32)
+        add_executable(${name} ${ARG_SOURCES})
+        target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src)
+        set(${name}_HOST_EXE $<TARGET_FILE:${name}> PARENT_SCOPE)
+        set(${name}_HOST_TARGET ${name} PARENT_SCOPE)
+        return()
+    endif()
+    find_program(QUON_HOST_CXX NAMES c++ g++ clang++ REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+    set(out ${CMAKE_BINARY_DIR}/host/${name})
+    add_custom_command(OUTPUT ${out}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/host
+        COMMAND ${QUON_HOST_CXX} -std=c++20 -O2 -Wall -Wextra -I${CMAKE_SOURCE_DIR}/src ${ARG_SOURCES} -o ${out}
+        DEPENDS ${ARG_SOURCES}
+        COMMENT "Building host tool ${name}"
+        VERBATIM)
+    add_custom_target(${name}_host DEPENDS ${out})
+    set(${name}_HOST_EXE ${out} PARENT_SCOPE)
+    set(${name}_HOST_TARGET ${name}_host PARENT_SCOPE)
+endfunction()

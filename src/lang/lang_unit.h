@@ -1,0 +1,32 @@
+// Language selection and localized lookups with a fallback module (main thread only).
+#pragma once
+#include <string>
+#include <vector>
+
+namespace quon::lang {
+
+extern std::vector<std::string> LangModuleFiles;
+extern int RussianModuleIndex;
+extern int EnglishModuleIndex;
+extern int LocaleModuleIndex;
+extern int CurrentModuleIndex;  // -1 until LoadLanguage selects a module
+extern int LangCharset;         // 255 until a module is selected
+extern int MessageLangId;       // -1 until a module is selected; low 16 bits are the box language
+
+// Lists, checks and selects the modules in InstallDir + "language\"; false after its own message.
+bool LoadLanguage();
+void SelectLanguage(int index);
+
+std::string LangString(const std::string& key);
+std::string LangText(const std::string& key, bool skipFirst);
+std::string LangFormat(const std::string& key, const std::vector<std::string>& args);
+std::string LangTextFormat(const std::string& key, const std::vector<std::string>& args, bool skipFirst);
+void ShowLangWarning(const std::string& text);
+void ShowLangFileError(const std::string& name);
+
+// Closes the selected module's file (the driver does so when the wizard was cancelled).
+void CloseLanguageFile();
+// Back to the state before LoadLanguage: for tests that load more than once in one process.
+void ResetLanguageState();
+
+}  // namespace quon::lang

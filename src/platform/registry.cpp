@@ -1,0 +1,190 @@
+#include "platform/registry.h"
+
+#include "platform/errors.h"
+
+namespace quon::platform {
+namespace {
+
+std::string WithoutTrailingBackslash(const std::string& key) {
+    if (!key.empty() && key.back() == '\\') return key.substr(0, key.size() - 1);
+    return key;
+}
+
+[[noreturn]] void Raise(const std::string& what, const std::string& name, LONG status) {
+    throw RegistryError(what + " \"" + name + "\" (error " + std::to_string(status) + ")");
+}
+
+}  // namespace
+
+RegDataType RegDataTypeOf(DWORD registryType) {
+    switch (registryType) {
+        case REG_SZ: return RegDataType::String;
+        case REG_EXPAND_SZ: return RegDataType::ExpandString;
+        case REG_DWORD: return RegDataType::Integer;
+        case REG_BINARY: return RegDataType::Binary;
+        default: return RegDataType::Unknown;
+    }
+}
+
+TRegistry::TRegistry(REGSAM access) : access_(access) {}
+
+TRegistry::~TRegistry() { CloseKey(); }
+
+void TRegistry::SetRootKey(HKEY root) {
+    CloseKey();
+    root_ = root;
+}
+
+bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
+    CloseKey();
+    const std::string path = WithoutTrailingBackslash(key);
+    HKEY opened = nullptr;
+    LONG status;
+    if (canCreate) {
+        status = ::RegCreateKeyExA(root_, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access_, nullptr,
+                                   &opened, nullptr);
+    } else {
+        status = ::RegOpenKeyExA(root_, path.c_str(), 0, access_, &opened);
+    }
+    if (status != ERROR_SUCCESS) return false;
+    current_.reset(opened);
+    currentPath_ = path;
+    return true;
+}
+
+// Lazy writing: the key is closed without an explicit flush; the system writes the changes out.
+void TRegistry::CloseKey() {
+    current_.reset();
+    currentPath_.clear();
+}
+
+bool TRegistry::KeyExists(const std::string& key) const {
+    HKEY probe = nullptr;
+    if (::RegOpenKeyExA(root_, WithoutTrailingBackslash(key).c_str(), 0, KEY_QUERY_VALUE, &probe) != ERROR_SUCCESS)
+        return false;
+    ::RegCloseKey(probe);
+    return true;
+}
+
+bool TRegistry::DeleteKey(const std::string& key) {
+    return ::RegDeleteKeyA(root_, WithoutTrailingBackslash(key).c_str()) == ERROR_SUCCESS;
+}
+
+bool TRegistry::GetDataInfo(const std::string& name, RegDataInfo& info) const {
+    info = {};
+    if (!current_) return false;
+    DWORD type = 0, size = 0;
+    if (::RegQueryValueExA(current_.get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
+        return false;
+    info.type = RegDataTypeOf(type);
+    info.dataSize = static_cast<int>(size);
+    return true;
+}
+
+bool TRegistry::ValueExists(const std::string& name) const {
+    RegDataInfo info;
+    return GetDataInfo(name, info);
+}
+
+RegDataType TRegistry::GetDataType(const std::string& name) const {
+    RegDataInfo info;
+    GetDataInfo(name, info);
+    return info.type;
+}
+
+int TRegistry::GetDataSize(const std::string& name) const {
+    RegDataInfo info;
+    return GetDataInfo(name, info) ? info.dataSize : -1;
+}
+
+std::vector<std::string> TRegistry::GetValueNames() const {
+    std::vector<std::string> names;
+    if (!current_) return names;
+    DWORD count = 0, maxNameLen = 0;
+    LONG status = ::RegQueryInfoKeyA(current_.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count,
+                                     &maxNameLen, nullptr, nullptr, nullptr);
+    if (status != ERROR_SUCCESS) Raise("Failed to list the values of", currentPath_, status);
+    std::string buffer(maxNameLen + 1, '\0');
+    for (DWORD i = 0;; ++i) {
+        DWORD len = static_cast<DWORD>(buffer.size());
+        status = ::RegEnumValueA(current_.get(), i, buffer.data(), &len, nullptr, nullptr, nullptr, nullptr);
+        if (status == ERROR_NO_MORE_ITEMS) break;
+        if (status == ERROR_MORE_DATA) {  // a longer name arrived since the query
+            buffer.resize(buffer.size() * 2 + 256);
+            --i;
+            continue;
+        }
+        if (status != ERROR_SUCCESS) Raise("Failed to list the values of", currentPath_, status);
+        names.emplace_back(buffer.data(), len);
+    }
+    return names;
+}
+
+std::string TRegistry::ReadString(const std::string& name) const {
+    RegDataInfo info;
+    if (!GetDataInfo(name, info)) return std::string();
+    if (info.type != RegDataType::String && info.type != RegDataType::ExpandString)
+        Raise("Invalid data type for", name, ERROR_INVALID_DATATYPE);
+    std::string data(static_cast<size_t>(info.dataSize), '\0');
+    DWORD type = 0, size = static_cast<DWORD>(data.size());
+    LONG status = ::RegQueryValueExA(current_.get(), name.c_str(), nullptr, &type,
+                                     reinterpret_cast<BYTE*>(data.data()), &size);
+    if (status != ERROR_SUCCESS) Raise("Failed to get data for", name, status);
+    if (type != REG_SZ && type != REG_EXPAND_SZ) Raise("Invalid data type for", name, ERROR_INVALID_DATATYPE);
+    data.resize(size);
+    const size_t end = data.find('\0');  // the stored text ends at its terminator
+    if (end != std::string::npos) data.resize(end);
+    return data;
+}
+
+int TRegistry::ReadInteger(const std::string& name) const {
+    if (!current_) Raise("Failed to get data for", name, ERROR_INVALID_HANDLE);
+    DWORD type = 0, value = 0, size = sizeof(value);
+    LONG status =
+        ::RegQueryValueExA(current_.get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
+    if (status != ERROR_SUCCESS) Raise("Failed to get data for", name, status);
+    if (type != REG_DWORD) Raise("Invalid data type for", name, ERROR_INVALID_DATATYPE);
+    return static_cast<int>(value);
+}
+
+int TRegistry::ReadBinaryData(const std::string& name, void* buffer, int bufSize) const {
+    RegDataInfo info;
+    if (!GetDataInfo(name, info)) Raise("Failed to get data for", name, ERROR_FILE_NOT_FOUND);
+    if ((info.type != RegDataType::Binary && info.type != RegDataType::Unknown) || info.dataSize > bufSize)
+        Raise("Invalid data type for", name, ERROR_INVALID_DATATYPE);
+    DWORD type = 0, size = static_cast<DWORD>(bufSize);
+    LONG status =
+        ::RegQueryValueExA(current_.get(), name.c_str(), nullptr, &type, static_cast<BYTE*>(buffer), &size);
+    if (status != ERROR_SUCCESS) Raise("Failed to get data for", name, status);
+    return static_cast<int>(size);
+}
+
+void TRegistry::Write(const std::string& name, DWORD type, const void* data, DWORD size) {
+    if (!current_) Raise("Failed to set data for", name, ERROR_INVALID_HANDLE);
+    LONG status = ::RegSetValueExA(current_.get(), name.c_str(), 0, type, static_cast<const BYTE*>(data), size);
+    if (status != ERROR_SUCCESS) Raise("Failed to set data for", name, status);
+}
+
+void TRegistry::WriteString(const std::string& name, const std::string& value) {
+    Write(name, REG_SZ, value.c_str(), static_cast<DWORD>(value.size() + 1));
+}
+
+void TRegistry::WriteExpandString(const std::string& name, const std::string& value) {
+    Write(name, REG_EXPAND_SZ, value.c_str(), static_cast<DWORD>(value.size() + 1));
+}
+
+void TRegistry::WriteInteger(const std::string& name, int value) {
+    const DWORD data = static_cast<DWORD>(value);
+    Write(name, REG_DWORD, &data, sizeof(data));
+}
+
+void TRegistry::WriteBinaryData(const std::string& name, const void* data, int size) {
+    Write(name, REG_BINARY, data, static_cast<DWORD>(size));
+}
+
+bool TRegistry::DeleteValue(const std::string& name) {
+    if (!current_) return false;
+    return ::RegDeleteValueA(current_.get(), name.c_str()) == ERROR_SUCCESS;
+}
+
+}  // namespace quon::platform

@@ -1,0 +1,32 @@
+#include "setup/setup_driver.h"
+
+#include "setup/cp1251.h"
+#include "setup/product_identity.h"
+#include "setup/product_probe.h"
+#include "setup/shared_state.h"
+
+namespace quon::setup {
+
+std::string PreviousInstallDir;
+std::string LangFileList;
+std::string OsDescription;
+
+void SetProductIdentity() {
+    ProgVersion = kProgVersion;
+    ProgName = kProgName;
+    ProgCaption = ProgName;
+    ProgNameLocal = Cp1251(kProgNameLocalUtf8);
+    ProgVersionMajor = kProgVersionMajor;
+    ProgVersionMinor = kProgVersionMinor;
+}
+
+bool PrepareSetup() {
+    SetProductIdentity();
+    if (!ProductNotRunning()) RequestProductQuit();
+    // The remaining steps (environment, destination folder, language modules, settings) are not built yet.
+    return false;
+}
+
+void FinishSetup() {}
+
+}  // namespace quon::setup

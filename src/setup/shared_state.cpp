@@ -1,0 +1,89 @@
+#include "setup/shared_state.h"
+
+#include "platform/errors.h"
+#include "platform/ui_seam.h"
+#include "setup/locale_rules.h"
+
+namespace quon::setup {
+
+std::string ProgName;
+std::string ProgCaption;
+std::string ProgNameLocal;
+std::string ProgVersion;
+int ProgVersionMajor = -1;
+int ProgVersionMinor = -1;
+
+LCID UserLcid = 0;
+bool RussianUi = false;
+
+std::unique_ptr<platform::TRegistry> SettingsRegistry;
+bool AdminRights = true;
+
+std::string InstallDir;
+std::string StartupDir;
+std::string CommonDesktopDir;
+std::string CommonProgramsDir;
+std::string UserProgramsDir;
+std::string CommonMenuDir;
+std::string UninstallKeyPath;
+
+void InitSharedState() {
+    UserLcid = ::GetUserDefaultLCID();
+    ProgVersionMajor = -1;
+    ProgVersionMinor = -1;
+    RussianUi = IsCyrillicUiLocale(UserLcid);
+    SettingsRegistry = std::make_unique<platform::TRegistry>(KEY_ALL_ACCESS);
+}
+
+void FreeSharedState() {
+    SettingsRegistry.reset();  // closes a key still open
+    ProgName.clear();
+    ProgCaption.clear();
+    ProgNameLocal.clear();
+    ProgVersion.clear();
+    InstallDir.clear();
+    StartupDir.clear();
+    CommonDesktopDir.clear();
+    CommonProgramsDir.clear();
+    UserProgramsDir.clear();
+    CommonMenuDir.clear();
+    UninstallKeyPath.clear();
+}
+
+void OpenSettingsKey() {
+    try {
+        if (AdminRights) {
+            SettingsRegistry->SetRootKey(HKEY_USERS);
+            SettingsRegistry->OpenKey(std::string(".DEFAULT\\") + SettingsKeyPath + ProgName, true);
+        } else {
+            SettingsRegistry->SetRootKey(HKEY_CURRENT_USER);
+            SettingsRegistry->OpenKey(SettingsKeyPath + ProgName, true);
+        }
+    } catch (const platform::RegistryError&) {
+        SettingsRegistry->CloseKey();
+    }
+}
+
+namespace {
+
+constexpr UINT kErrorBoxType = MB_OK | MB_ICONERROR | MB_SERVICE_NOTIFICATION;  // 0x00200010
+constexpr UINT kWarningBoxType = MB_OK | MB_ICONWARNING | MB_TASKMODAL | MB_TOPMOST;  // 0x00042030
+constexpr WORD kRussianNeutral = MAKELANGID(LANG_RUSSIAN, SUBLANG_NEUTRAL);  // 0x0019
+
+int ShowBilingual(const std::string& englishText, const std::string& russianText, UINT type) {
+    auto& ui = platform::Ui();
+    if (RussianUi) return ui.messageBoxExA(nullptr, russianText.c_str(), ProgNameLocal.c_str(), type, kRussianNeutral);
+    return ui.messageBoxA(nullptr, englishText.c_str(), ProgCaption.c_str(), type);
+}
+
+}  // namespace
+
+void ShowError(const std::string& englishText, const std::string& russianText) {
+    ShowBilingual(englishText, russianText, kErrorBoxType);
+}
+
+int ShowWarning(const std::string& englishText, const std::string& russianText) {
+    return ShowBilingual(englishText, russianText, kWarningBoxType);
+}
+
+}  // namespace quon::setup

@@ -1,0 +1,42 @@
+// Test double for the UI seam: records every message box with its exact arguments and answers it.
+#pragma once
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui_seam.h"
+
+namespace quon::test {
+
+struct BoxCall {
+    std::string function;  // "MessageBoxA" or "MessageBoxExA"
+    HWND owner = nullptr;
+    std::string text;
+    std::string caption;
+    UINT type = 0;
+    WORD language = 0;  // MessageBoxExA only
+};
+
+struct ShellExecuteCall {
+    std::string verb, file, parameters, directory, currentDirectory;
+    int show = 0;
+};
+
+class UiRecorder {
+public:
+    UiRecorder();
+    ~UiRecorder();
+    UiRecorder(const UiRecorder&) = delete;
+    UiRecorder& operator=(const UiRecorder&) = delete;
+
+    std::vector<BoxCall> boxes;
+    std::vector<ShellExecuteCall> launches;
+    // Answers a box; by default IDOK for OK boxes and IDNO for questions.
+    std::function<int(const BoxCall&)> answer;
+    // Answers the folder dialog; null means "cancelled". Receives the dialog description.
+    std::function<LPITEMIDLIST(LPBROWSEINFOA)> browse;
+};
+
+}  // namespace quon::test
