@@ -11,15 +11,6 @@ std::string PreviousInstallDir;
 std::string LangFileList;
 std::string OsDescription;
 
-void SetProductIdentity() {
-    ProgVersion = kProgVersion;
-    ProgName = kProgName;
-    ProgCaption = ProgName;
-    ProgNameLocal = Cp1251(kProgNameLocalUtf8);
-    ProgVersionMajor = kProgVersionMajor;
-    ProgVersionMinor = kProgVersionMinor;
-}
-
 bool PrepareSetup() {
     SetProductIdentity();
     if (!ProductNotRunning()) RequestProductQuit();
