@@ -8,5 +8,10 @@ namespace quon::integration {
 void AddBackslash(std::string& path);
 // The path without one final "\", if it has one.
 std::string StripBackslash(const std::string& path);
+// The folder part of a file path: up to and including its last "\" or ":" (empty when it has neither).
+std::string ExtractFolder(const std::string& path);
+// True for a path that does not depend on the current drive or folder: "X:\..." or "\\server\...".
+// Folders are only deleted, created or written into when they are named this way.
+bool IsFullPath(const std::string& path);
 
 }  // namespace quon::integration

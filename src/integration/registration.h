@@ -4,10 +4,17 @@
 
 namespace quon::integration {
 
+// The product's web address, fixed when the setup is built (no final "/").
+extern const char* const ProductWebAddress;
+
 bool RegisterProduct(bool desktopShortcut);
 void RemoveAutoStart();
+// A link with the target's folder as working directory, no arguments, show command SW_SHOW and the target as
+// its icon. False when it could not be saved, or when linkFile is not a full path.
 bool CreateShortcut(const std::string& target, const std::string& linkFile, const std::string& description);
+// Deletes a folder with its content; false when path is not a full path naming an existing folder.
 bool DeleteFolder(const std::string& path);
+// Today's local date as YYYYMMDD.
 std::string FormatInstallDate();
 
 }  // namespace quon::integration

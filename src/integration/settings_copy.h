@@ -1,7 +1,37 @@
 // Seeding the default profile's settings key with the installing user's settings.
 #pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/registry.h"
+#include "platform/string_list.h"
 
 namespace quon::integration {
+
+enum class TValKind : std::uint8_t { Other = 0, String = 1, ExpandString = 2, Integer = 3, Binary = 4 };
+
+// One saved registry value of the key open in SettingsRegistry.
+class TVal {
+public:
+    // Stores the queried type and size, then reads the data; a failed read leaves "", 0 or zero bytes.
+    TVal(const std::string& name, const platform::RegDataInfo& info);
+
+    TValKind Kind = TValKind::Other;
+    std::int32_t DataSize = 0;
+    std::string StrValue;
+    std::int32_t IntValue = 0;
+    std::vector<std::uint8_t> BinValue;
+};
+
+// The snapshot: value names in enumeration order, each with its TVal (none when it could not be queried).
+extern std::unique_ptr<platform::TStringList<TVal>> SavedValues;
+
+// Snapshot of the open key into SavedValues; false when listing was interrupted (entries so far stay).
+bool ReadKeyValues();
+// Writes SavedValues into the open key and releases it; a failed write raises (the list is released too).
+bool WriteKeyValues();
 
 // True when values were copied; false when the user has no settings key. Raises to abort.
 bool CopyUserSettings();

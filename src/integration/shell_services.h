@@ -1,10 +1,17 @@
 // The shell's folder dialog and starting the installed product.
 #pragma once
+#include <windows.h>
+
 #include <string>
 
 namespace quon::integration {
 
+// True when a folder was chosen (path then holds it as the shell spells it). A path that is not an existing
+// folder is emptied on entry; an existing one is the dialog's initial selection.
 bool BrowseForFolder(const std::string& title, std::string& path);
+// The dialog's callback: on BFFM_INITIALIZED selects the folder named by data. Always 0.
+int CALLBACK BrowseCallback(HWND window, UINT message, LPARAM lParam, LPARAM data);
+// Starts InstallDir + ProgName + ".exe" with InstallDir as its current folder; a failure is not reported.
 void RunProgram();
 
 }  // namespace quon::integration

@@ -11,7 +11,8 @@ void ShowProgress(const std::string& title, const std::string& text);
 void HideProgress();
 void SetProgressTitle(const std::string& title);
 void SetProgressText(const std::string& text);
-// Returns once the bar reports maximum as its upper limit, or when the window could not be made.
+// Returns once the bar reports maximum as its upper limit, or when no window will come (it could not be
+// made, or no ShowProgress started one).
 void SetProgressRange(int maximum);
 void SetProgressPosition(int position);
 
@@ -19,5 +20,7 @@ void SetProgressPosition(int position);
 HWND ProgressWindowHandle();
 HWND StatusLabelHandle();
 HWND ProgressBarHandle();
+// The id of the one progress thread ever started (0 before the first ShowProgress).
+DWORD ProgressThreadId();
 
 }  // namespace quon::progress

@@ -1,0 +1,96 @@
+#include "integration/environment.h"
+
+#include <windows.h>
+
+#include "integration/path_ops.h"
+#include "integration/uninstall_path.h"
+#include "platform/errors.h"
+#include "platform/handles.h"
+#include "setup/cp1251.h"
+#include "setup/shared_state.h"
+
+namespace quon::integration {
+
+std::string UserMenuDir;
+std::string UserMenuDirRu;
+
+namespace {
+
+using setup::SettingsRegistry;
+
+bool IsNtPlatform() {
+    OSVERSIONINFOA info = {};
+    info.dwOSVersionInfoSize = sizeof info;
+    return ::GetVersionExA(&info) && info.dwPlatformId == VER_PLATFORM_WIN32_NT;
+}
+
+// Reads a string value of the open key into target when it exists; a value of another type raises.
+void ReadIfPresent(const char* name, std::string& target) {
+    if (SettingsRegistry->ValueExists(name)) target = SettingsRegistry->ReadString(name);
+    AddBackslash(target);
+}
+
+// The folder of an earlier installation, or empty. A damaged entry (a value that is no string, or a text
+// that names no folder) counts as no entry: the default proposal stays and the setup goes on.
+std::string ExistingInstallFolder() {
+    auto& reg = *SettingsRegistry;
+    platform::scope_exit closeKey([&reg] { reg.CloseKey(); });
+    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    if (!reg.OpenKey(setup::UninstallKeyPath + setup::ProgName, false)) return std::string();
+    if (!reg.ValueExists("UninstallString")) return std::string();
+    try {
+        return UninstallFolderPart(reg.ReadString("UninstallString"));
+    } catch (const platform::RegistryError&) {
+        return std::string();
+    }
+}
+
+}  // namespace
+
+bool DiscoverEnvironment() {
+    using namespace setup;
+    CommonProgramsDir.clear();
+    const std::string windowsKey = WindowsKeyPath;
+    const std::string shellFolders = windowsKey + "Explorer\\Shell Folders";
+    std::string programFiles;
+    try {
+        SettingsRegistry->SetRootKey(HKEY_LOCAL_MACHINE);
+        // Opened with full access: a user who may only read the machine's part finds nothing here.
+        if (SettingsRegistry->OpenKey(windowsKey, false)) ReadIfPresent("ProgramFilesDir", programFiles);
+        SettingsRegistry->CloseKey();
+        AdminRights = !programFiles.empty();
+
+        SettingsRegistry->SetRootKey(HKEY_LOCAL_MACHINE);
+        CommonDesktopDir.clear();
+        if (SettingsRegistry->OpenKey(shellFolders, false)) {
+            ReadIfPresent("Common Desktop", CommonDesktopDir);
+            if (IsNtPlatform()) ReadIfPresent("Common Programs", CommonProgramsDir);
+        }
+        SettingsRegistry->CloseKey();
+
+        SettingsRegistry->SetRootKey(HKEY_CURRENT_USER);
+        if (SettingsRegistry->OpenKey(shellFolders, false)) {
+            ReadIfPresent("Programs", UserProgramsDir);
+            ReadIfPresent("Startup", StartupDir);
+        }
+        SettingsRegistry->CloseKey();
+    } catch (const platform::RegistryError&) {
+        SettingsRegistry->CloseKey();
+        ShowError("No access to system registry", Cp1251(u8"Нет доступа к системному реестру"));
+        return false;
+    }
+
+    UninstallKeyPath = windowsKey + "Uninstall\\";
+    if (CommonProgramsDir.size() < 2) CommonProgramsDir = UserProgramsDir;
+    CommonMenuDir = CommonProgramsDir + (RussianUi ? ProgNameLocal : ProgCaption) + "\\";
+    UserMenuDir = UserProgramsDir + ProgCaption + "\\";
+    UserMenuDirRu = UserProgramsDir + ProgNameLocal + "\\";
+
+    InstallDir = programFiles + ProgName;
+    const std::string existing = ExistingInstallFolder();
+    if (!existing.empty()) InstallDir = existing;
+    AddBackslash(InstallDir);
+    return true;
+}
+
+}  // namespace quon::integration

@@ -1,0 +1,140 @@
+#include "integration/registration.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <exception>
+
+#include "integration/environment.h"
+#include "integration/install_date.h"
+#include "integration/path_ops.h"
+#include "lang/lang_unit.h"
+#include "payload/setup_rim.h"
+#include "platform/errors.h"
+#include "platform/shell_link.h"
+#include "setup/cp1251.h"
+#include "setup/shared_state.h"
+
+#ifndef QUON_PRODUCT_WEB_ADDRESS
+#error "QUON_PRODUCT_WEB_ADDRESS is set by the build (CMake cache variable of the same name)"
+#endif
+
+namespace quon::integration {
+
+const char* const ProductWebAddress = QUON_PRODUCT_WEB_ADDRESS;
+
+namespace {
+
+bool IsFolder(const std::string& path) {
+    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool IsFile(const std::string& path) {
+    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+void WriteUninstallEntry() {
+    using namespace setup;
+    auto& reg = *SettingsRegistry;
+    const std::string helpLink = std::string(ProductWebAddress) + "/" + ProgName + ".htm";
+    reg.WriteString("DisplayName", lang::LangString("progname"));
+    reg.WriteString("UninstallString", InstallDir + "uninstall.exe");
+    if (ProgVersionMajor != -1) reg.WriteInteger("VersionMajor", ProgVersionMajor);
+    if (ProgVersionMinor != -1) reg.WriteInteger("VersionMinor", ProgVersionMinor);
+    reg.WriteString("InstallLocation", StripBackslash(InstallDir));
+    reg.WriteString("InstallDate", FormatInstallDate());
+    reg.WriteString("Publisher", RussianUi ? Cp1251(u8"Орвантис") : std::string("Orvantis"));
+    reg.WriteString("URLInfoAbout", ProductWebAddress);
+    reg.WriteString("HelpLink", helpLink);
+    reg.WriteString("URLUpdateInfo", helpLink);
+}
+
+}  // namespace
+
+bool RegisterProduct(bool desktopShortcut) {
+    using namespace setup;
+    const std::string name = lang::LangString("progname");
+    const std::string description = lang::LangText("progdescr0", false);
+    try {
+        SettingsRegistry->SetRootKey(HKEY_LOCAL_MACHINE);
+        SettingsRegistry->OpenKey(UninstallKeyPath + ProgName, true);  // a failed open makes the first write raise
+        WriteUninstallEntry();
+
+        DeleteFolder(UserMenuDir);
+        DeleteFolder(UserMenuDirRu);
+        DeleteFolder(CommonMenuDir);
+        // A menu folder whose base was not found would be relative to wherever the setup was started.
+        if (IsFullPath(CommonMenuDir)) ::CreateDirectoryA(CommonMenuDir.c_str(), nullptr);
+        ::CreateDirectoryA(InstallDir.c_str(), nullptr);
+
+        if (!payload::InstallFiles()) {
+            SettingsRegistry->CloseKey();
+            return false;
+        }
+
+        const std::string product = InstallDir + ProgName + ".exe";
+        CreateShortcut(product, CommonMenuDir + name + ".lnk", description);
+        if (desktopShortcut) CreateShortcut(product, CommonDesktopDir + name + ".lnk", description);
+        CreateShortcut(InstallDir + "uninstall.exe", CommonMenuDir + lang::LangString("uninstall") + ".lnk",
+                       description);
+        SettingsRegistry->CloseKey();
+    } catch (const std::exception&) {
+        // Ends the sequence without a message; what was done stays.
+    }
+    OpenSettingsKey();  // left open for the next user of the accessor
+    return true;
+}
+
+void RemoveAutoStart() {
+    using namespace setup;
+    try {
+        // Without a known Startup folder there is no link of ours to remove.
+        if (!IsFullPath(StartupDir)) return;
+        const std::string link = StartupDir + ProgName + ".lnk";
+        if (IsFile(link) && !::DeleteFileA(link.c_str()))
+            throw platform::FileError("Cannot delete " + link);
+    } catch (const std::exception&) {
+        ShowWarning("Can't handle Startup System!", Cp1251(u8"Нет доступа к системе автозапуска!"));
+    }
+}
+
+bool CreateShortcut(const std::string& target, const std::string& linkFile, const std::string& description) {
+    if (!IsFullPath(linkFile)) return false;  // its folder was not found: no link lands in the current folder
+    try {
+        platform::ShellLinkFields fields;
+        fields.path = target;
+        fields.workingDirectory = ExtractFolder(target);
+        fields.description = description;
+        fields.showCommand = SW_SHOW;
+        fields.iconPath = target;
+        fields.iconIndex = 0;
+        platform::SaveShellLink(fields, linkFile);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool DeleteFolder(const std::string& path) {
+    // A relative path would name a folder under the current one, which is not ours to delete.
+    if (!IsFullPath(path) || !IsFolder(path)) return false;
+    std::string source = StripBackslash(path);
+    source.append(2, '\0');  // the list form: each name ends with a zero, the list with one more
+    SHFILEOPSTRUCTA operation = {};
+    operation.hwnd = nullptr;
+    operation.wFunc = FO_DELETE;
+    operation.pFrom = source.c_str();
+    operation.pTo = nullptr;
+    operation.fFlags = FOF_SILENT | FOF_NOCONFIRMATION;
+    return ::SHFileOperationA(&operation) == 0;
+}
+
+std::string FormatInstallDate() {
+    SYSTEMTIME now;
+    ::GetLocalTime(&now);
+    return FormatInstallDate(now.wYear, now.wMonth, now.wDay);
+}
+
+}  // namespace quon::integration

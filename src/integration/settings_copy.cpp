@@ -1,0 +1,101 @@
+#include "integration/settings_copy.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/errors.h"
+#include "platform/handles.h"
+#include "setup/shared_state.h"
+
+namespace quon::integration {
+
+std::unique_ptr<platform::TStringList<TVal>> SavedValues;
+
+namespace {
+
+TValKind KindOf(platform::RegDataType type) {
+    switch (type) {
+        case platform::RegDataType::String: return TValKind::String;
+        case platform::RegDataType::ExpandString: return TValKind::ExpandString;
+        case platform::RegDataType::Integer: return TValKind::Integer;
+        case platform::RegDataType::Binary: return TValKind::Binary;
+        default: return TValKind::Other;
+    }
+}
+
+}  // namespace
+
+TVal::TVal(const std::string& name, const platform::RegDataInfo& info)
+    : Kind(KindOf(info.type)), DataSize(info.dataSize) {
+    auto& reg = *setup::SettingsRegistry;
+    try {
+        switch (Kind) {
+            case TValKind::String:
+            case TValKind::ExpandString: StrValue = reg.ReadString(name); break;
+            case TValKind::Integer: IntValue = reg.ReadInteger(name); break;
+            case TValKind::Binary:
+                BinValue.assign(static_cast<size_t>(DataSize > 0 ? DataSize : 0), 0);
+                reg.ReadBinaryData(name, BinValue.data(), static_cast<int>(BinValue.size()));
+                break;
+            case TValKind::Other: break;
+        }
+    } catch (const platform::RegistryError&) {
+        // The value changed since it was queried: it is copied with its empty text, 0 or zero bytes.
+        StrValue.clear();
+        IntValue = 0;
+        std::fill(BinValue.begin(), BinValue.end(), std::uint8_t{0});
+    }
+}
+
+bool ReadKeyValues() {
+    SavedValues = std::make_unique<platform::TStringList<TVal>>();
+    auto& reg = *setup::SettingsRegistry;
+    try {
+        for (auto& name : reg.GetValueNames()) SavedValues->Add(name);
+        for (auto& entry : *SavedValues) {
+            platform::RegDataInfo info;
+            if (reg.GetDataInfo(entry.name, info)) entry.object = std::make_unique<TVal>(entry.name, info);
+        }
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+    return true;
+}
+
+bool WriteKeyValues() {
+    auto& reg = *setup::SettingsRegistry;
+    platform::scope_exit release([] { SavedValues.reset(); });
+    if (!SavedValues) return true;
+    for (auto& entry : *SavedValues) {
+        if (!entry.object) continue;
+        const TVal& value = *entry.object;
+        switch (value.Kind) {
+            case TValKind::String:
+            case TValKind::ExpandString: reg.WriteString(entry.name, value.StrValue); break;  // arrives as REG_SZ
+            case TValKind::Integer: reg.WriteInteger(entry.name, value.IntValue); break;
+            case TValKind::Binary:
+                reg.WriteBinaryData(entry.name, value.BinValue.data(),
+                                    std::min<int>(value.DataSize, static_cast<int>(value.BinValue.size())));
+                break;
+            case TValKind::Other: break;
+        }
+        entry.object.reset();
+    }
+    return true;
+}
+
+bool CopyUserSettings() {
+    auto& reg = *setup::SettingsRegistry;
+    platform::scope_exit closeKey([&reg] { reg.CloseKey(); });
+    reg.SetRootKey(HKEY_CURRENT_USER);
+    const std::string key = std::string(setup::SettingsKeyPath) + setup::ProgName;
+    if (!reg.KeyExists(key)) return false;
+    if (!reg.OpenKey(key, false)) throw platform::SilentAbort();
+    if (!ReadKeyValues()) throw platform::SilentAbort();
+    reg.CloseKey();
+    setup::OpenSettingsKey();
+    if (!WriteKeyValues()) throw platform::SilentAbort();
+    return true;
+}
+
+}  // namespace quon::integration

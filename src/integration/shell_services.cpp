@@ -1,0 +1,68 @@
+#include "integration/shell_services.h"
+
+#include <objbase.h>
+#include <ole2.h>
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include "platform/handles.h"
+#include "platform/ui_seam.h"
+#include "setup/shared_state.h"
+
+namespace quon::integration {
+namespace {
+
+constexpr UINT kBrowseFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;  // 0x0041
+
+bool IsFolder(const std::string& path) {
+    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+}  // namespace
+
+int CALLBACK BrowseCallback(HWND window, UINT message, LPARAM, LPARAM data) {
+    if (message == BFFM_INITIALIZED) ::SendMessageA(window, BFFM_SETSELECTIONA, TRUE, data);
+    return 0;
+}
+
+bool BrowseForFolder(const std::string& title, std::string& path) {
+    if (path.empty() || !IsFolder(path)) path.clear();
+
+    platform::com_ptr<IMalloc> allocator;
+    if (FAILED(::SHGetMalloc(allocator.put())) || !allocator) return false;
+    char* buffer = static_cast<char*>(allocator->Alloc(MAX_PATH));
+    if (!buffer) return false;
+    platform::scope_exit freeBuffer([&] { allocator->Free(buffer); });
+    buffer[0] = '\0';
+
+    ::OleInitialize(nullptr);  // the new dialog style needs OLE on this thread; left initialised
+
+    BROWSEINFOA info = {};
+    info.hwndOwner = nullptr;
+    info.pidlRoot = nullptr;
+    info.pszDisplayName = buffer;
+    info.lpszTitle = title.c_str();
+    info.ulFlags = kBrowseFlags;
+    info.lpfn = BrowseCallback;
+    info.lParam = path.empty() ? 0 : reinterpret_cast<LPARAM>(path.c_str());
+
+    LPITEMIDLIST chosen = platform::Ui().shBrowseForFolderA(&info);
+    if (!chosen) return false;
+    buffer[0] = '\0';
+    ::SHGetPathFromIDListA(chosen, buffer);
+    allocator->Free(chosen);
+    buffer[MAX_PATH - 1] = '\0';
+    path = buffer;
+    return true;
+}
+
+void RunProgram() {
+    using namespace setup;
+    // The full path, so that the shell starts this copy and never one that App Paths or PATH would find.
+    const std::string program = InstallDir + ProgName + ".exe";
+    ::SetCurrentDirectoryA(InstallDir.c_str());
+    platform::Ui().shellExecuteA(nullptr, "open", program.c_str(), nullptr, InstallDir.c_str(), SW_SHOWNORMAL);
+}
+
+}  // namespace quon::integration

@@ -1,0 +1,234 @@
+#include "lang/lang_unit.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <optional>
+
+#include "lang/module_entries.h"
+#include "lang/module_file.h"
+#include "lang/number_text.h"
+#include "lang/placeholders.h"
+#include "platform/errors.h"
+#include "platform/handles.h"
+#include "platform/ui_seam.h"
+#include "setup/ascii_case.h"
+#include "setup/cp1251.h"
+#include "setup/shared_state.h"
+
+namespace quon::lang {
+
+std::vector<std::string> LangModuleFiles;
+int RussianModuleIndex = -1;
+int EnglishModuleIndex = -1;
+int LocaleModuleIndex = -1;
+int CurrentModuleIndex = -1;
+int LangCharset = 255;
+int MessageLangId = -1;
+
+namespace {
+
+// The selected module's reader: bound when a module is selected, to the folder of that moment.
+ModuleFile SelectedModule;
+
+std::string ModulePath(int index) { return setup::InstallDir + "language\\" + LangModuleFiles[index]; }
+
+bool IsListed(int index) { return index >= 0 && index < static_cast<int>(LangModuleFiles.size()); }
+
+int FallbackModuleIndex() { return setup::RussianUi ? RussianModuleIndex : EnglishModuleIndex; }
+
+// The selected module's text, read again from its start; nothing after the read-failure message.
+std::optional<std::string> ReadSelected() {
+    if (!IsListed(CurrentModuleIndex) || !SelectedModule.IsBound()) return std::nullopt;
+    std::string text;
+    if (!SelectedModule.ReadAll(text)) {
+        ShowLangFileError(LangModuleFiles[CurrentModuleIndex]);
+        return std::nullopt;
+    }
+    return text;
+}
+
+// The fallback module's text, from the folder that InstallDir names now; the file is closed again at once.
+std::optional<std::string> ReadFallback() {
+    const int index = FallbackModuleIndex();
+    if (!IsListed(index)) return std::nullopt;
+    std::string text;
+    if (!ReadModuleFileOnce(ModulePath(index), text)) {
+        ShowLangFileError(LangModuleFiles[index]);
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::string FallbackLangString(const std::string& key) {
+    const auto text = ReadFallback();
+    if (!text) return {};
+    return FindEntryValue(*text, key).value_or(std::string());
+}
+
+std::string FallbackLangText(const std::string& key, bool skipFirst) {
+    const auto text = ReadFallback();
+    if (!text) return {};
+    return FindEntryText(*text, key, skipFirst).value_or(std::string());
+}
+
+bool ToNumber(const std::string& text, int& value) {
+    std::int32_t number = 0;
+    if (!TryParseNumber(text, number)) return false;
+    value = number;
+    return true;
+}
+
+// Selects the module and reads its header entries; false at the first one that is not a number, with no
+// lookup after it.
+bool SelectModule(int index) {
+    SelectedModule.Close();
+    if (!IsListed(index)) return false;
+    CurrentModuleIndex = index;
+    SelectedModule.Bind(ModulePath(index));
+    setup::ProgNameLocal = LangString("progname");
+    int number = 0;
+    if (!ToNumber(LangString("langcharset"), number)) return false;
+    LangCharset = number;
+    if (!ToNumber(LangString("langcode"), number)) return false;
+    MessageLangId = number;
+    return true;
+}
+
+// Checks one module while it is selected: its version and every locale it lists.
+bool CheckModule(int index) {
+    if (!SelectModule(index)) return false;
+    int number = 0;
+    if (!ToNumber(LangString("langver"), number)) return false;
+    const std::string codes = LangText("langcode", false);
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t end = codes.find("\r\n", from);
+        if (!ToNumber(codes.substr(from, end == std::string::npos ? std::string::npos : end - from), number))
+            return false;
+        if (static_cast<LCID>(number) == setup::UserLcid) LocaleModuleIndex = index;
+        if (end == std::string::npos) return true;
+        from = end + 2;
+    }
+}
+
+void ListModules() {
+    WIN32_FIND_DATAA found{};
+    platform::unique_hfind find(::FindFirstFileA((setup::InstallDir + "language\\*.lng").c_str(), &found));
+    if (!find) return;
+    do {
+        const std::string name = found.cFileName;
+        if (name.find('!') != std::string::npos) continue;  // the translators' code list, "!codes.lng"
+        const int index = static_cast<int>(LangModuleFiles.size());
+        LangModuleFiles.push_back(name);
+        const std::string folded = setup::LowerAscii(name);
+        if (folded == "russian.lng") RussianModuleIndex = index;
+        else if (folded == "english.lng") EnglishModuleIndex = index;
+    } while (::FindNextFileA(find.get(), &found));
+}
+
+// The module file named by the product's stored "LangFile" choice, if there is one and it is a string.
+std::optional<std::string> StoredLangFile() {
+    if (!setup::SettingsRegistry) return std::nullopt;
+    setup::OpenSettingsKey();
+    platform::scope_exit close([] { setup::SettingsRegistry->CloseKey(); });
+    try {
+        if (!setup::SettingsRegistry->ValueExists("LangFile")) return std::nullopt;
+        return setup::SettingsRegistry->ReadString("LangFile");
+    } catch (const platform::RegistryError&) {
+        return std::nullopt;  // a value of another type counts as no stored choice
+    }
+}
+
+}  // namespace
+
+bool LoadLanguage() {
+    ResetLanguageState();
+    ListModules();
+
+    std::string missing;
+    if (setup::RussianUi && RussianModuleIndex < 0) missing = "russian.lng";
+    else if (EnglishModuleIndex < 0) missing = "english.lng";
+    if (!missing.empty()) {
+        setup::ShowError("Can't work with no " + missing + " file!\r\nPlease reinstall the program.",
+                         setup::Cp1251(u8"Работа без файла ") + missing +
+                             setup::Cp1251(u8" невозможна!\r\nПожалуйста, переустановите программу."));
+        return false;
+    }
+
+    for (int i = 0; i < static_cast<int>(LangModuleFiles.size()); ++i) {
+        if (!CheckModule(i)) {
+            SelectedModule.Close();
+            const std::string& name = LangModuleFiles[i];
+            setup::ShowError(name + " file contains errors.\r\nPlease reinstall the program.",
+                             setup::Cp1251(u8"Файл ") + name +
+                                 setup::Cp1251(u8" содержит ошибки!\r\nПожалуйста, переустановите программу."));
+            return false;
+        }
+        SelectedModule.Close();
+    }
+
+    if (LocaleModuleIndex >= 0) SelectLanguage(LocaleModuleIndex);
+    else if (setup::RussianUi) SelectLanguage(RussianModuleIndex);
+    else SelectLanguage(EnglishModuleIndex);
+
+    if (const auto stored = StoredLangFile(); stored && *stored != LangModuleFiles[CurrentModuleIndex]) {
+        for (int i = 0; i < static_cast<int>(LangModuleFiles.size()); ++i) {
+            if (LangModuleFiles[i] == *stored) {
+                SelectLanguage(i);
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+void SelectLanguage(int index) { SelectModule(index); }
+
+std::string LangString(const std::string& key) {
+    const auto text = ReadSelected();
+    if (!text) return {};
+    if (auto value = FindEntryValue(*text, key)) return *value;
+    return FallbackLangString(key);
+}
+
+std::string LangText(const std::string& key, bool skipFirst) {
+    const auto text = ReadSelected();
+    if (!text) return {};
+    if (auto value = FindEntryText(*text, key, skipFirst)) return *value;
+    return FallbackLangText(key, skipFirst);
+}
+
+std::string LangFormat(const std::string& key, const std::vector<std::string>& args) {
+    return ReplacePlaceholders(LangString(key), args);
+}
+
+std::string LangTextFormat(const std::string& key, const std::vector<std::string>& args, bool skipFirst) {
+    return ReplacePlaceholders(LangText(key, skipFirst), args);
+}
+
+void ShowLangWarning(const std::string& text) {
+    platform::Ui().messageBoxExA(nullptr, text.c_str(), setup::ProgNameLocal.c_str(),
+                                 MB_OK | MB_ICONWARNING | MB_TASKMODAL | MB_TOPMOST,
+                                 LOWORD(static_cast<DWORD>(MessageLangId)));
+}
+
+void ShowLangFileError(const std::string& name) {
+    setup::ShowError("Can't handle the language support file " + name,
+                     setup::Cp1251(u8"Не удаётся работать с файлом языковой поддержки ") + name);
+}
+
+void CloseLanguageFile() { SelectedModule.Close(); }
+
+void ResetLanguageState() {
+    SelectedModule.Unbind();
+    LangModuleFiles.clear();
+    RussianModuleIndex = -1;
+    EnglishModuleIndex = -1;
+    LocaleModuleIndex = -1;
+    CurrentModuleIndex = -1;
+    LangCharset = 255;
+    MessageLangId = -1;
+}
+
+}  // namespace quon::lang

@@ -1,0 +1,34 @@
+// Reading a language module file whole, from its first byte, for one lookup.
+#pragma once
+#include <string>
+
+#include "platform/handles.h"
+
+namespace quon::lang {
+
+// A module file bound to one path that stays open between lookups; others may read it meanwhile, not write.
+class ModuleFile {
+public:
+    ModuleFile() = default;
+    ModuleFile(const ModuleFile&) = delete;
+    ModuleFile& operator=(const ModuleFile&) = delete;
+
+    // Binds to path, closing the file that was open.
+    void Bind(const std::string& path);
+    bool IsBound() const { return !path_.empty(); }
+    bool IsOpen() const { return static_cast<bool>(file_); }
+    // Opens the file if it is not open, then reads it from the start; false when it cannot be opened or read.
+    bool ReadAll(std::string& text);
+    void Close() { file_.reset(); }
+    // Closes and forgets the path.
+    void Unbind();
+
+private:
+    std::string path_;
+    platform::unique_file file_;
+};
+
+// Opens path, reads it whole and closes it again; false when it cannot be opened or read.
+bool ReadModuleFileOnce(const std::string& path, std::string& text);
+
+}  // namespace quon::lang

@@ -1,0 +1,95 @@
+// The progress operations, all called on the main thread. They reach the window only through window calls
+// and messages, which Windows hands to the progress thread and which return once it has handled them.
+#include "progress/setup_progress.h"
+
+#include <commctrl.h>
+
+#include "progress/progress_state.h"
+
+namespace quon::progress {
+
+DWORD ProgressThread = 0;
+std::string PendingTitle;
+std::string PendingText;
+std::atomic<HWND> ProgressWindow{nullptr};
+std::atomic<HWND> StatusLabel{nullptr};
+std::atomic<HWND> ProgressBar{nullptr};
+int ProgressLeft = 0;
+int ProgressTop = 0;
+std::atomic<bool> ProgressWindowCreated{false};
+std::atomic<bool> ProgressThreadEnded{false};
+
+namespace {
+
+bool ThreadNeverStarted() { return ProgressThread == 0 && !ProgressThreadEnded.load(); }
+
+// Once this is true, the window and its handles are as they will stay: no pass needs repeating.
+bool WindowSettled() {
+    return ThreadNeverStarted() || ProgressWindowCreated.load() || ProgressThreadEnded.load();
+}
+
+// Returns once the window exists, or once it is clear that none will come. Until it returns, the new thread
+// may still be reading the pending texts.
+void WaitForProgressWindow() {
+    while (!WindowSettled()) ::Sleep(1);
+}
+
+void PlaceProgressWindow(UINT showOrHide) {
+    ::SetWindowPos(ProgressWindow.load(), HWND_TOPMOST, ProgressLeft, ProgressTop, ProgressWidth, ProgressHeight,
+                   showOrHide);
+}
+
+}  // namespace
+
+void ShowProgress(const std::string& title, const std::string& text) {
+    if (ThreadNeverStarted()) {
+        PendingTitle = title;
+        PendingText = text;
+        ProgressThread = StartProgressThread();
+        if (ProgressThread == 0) ProgressThreadEnded.store(true);
+        return;  // without waiting for the window
+    }
+    // At most one thread ever: a call while the window is still being made waits for it instead.
+    WaitForProgressWindow();
+    if (!ProgressWindowCreated.load()) return;  // no window will come
+    SetProgressTitle(title);
+    SetProgressText(text);
+    PlaceProgressWindow(SWP_SHOWWINDOW);
+}
+
+void HideProgress() {
+    if (ProgressWindowCreated.load()) PlaceProgressWindow(SWP_HIDEWINDOW);
+}
+
+void SetProgressTitle(const std::string& title) {
+    WaitForProgressWindow();
+    if (ProgressWindowCreated.load())
+        ::SetWindowTextA(ProgressWindow.load(), title.c_str());
+    else
+        PendingTitle = title;  // kept for the window to come
+}
+
+void SetProgressText(const std::string& text) {
+    // Before the status line exists the handle is null and the text is lost.
+    ::SetWindowTextA(StatusLabel.load(), text.c_str());
+}
+
+void SetProgressRange(int maximum) {
+    // This is where the main thread waits for a new window: the bar's handle is null until it exists.
+    for (;;) {
+        const bool settled = WindowSettled();
+        const HWND bar = ProgressBar.load();
+        ::SendMessageA(bar, PBM_SETRANGE32, 0, maximum);
+        if (::SendMessageA(bar, PBM_GETRANGE, FALSE, 0) == maximum || settled) return;
+        ::Sleep(1);
+    }
+}
+
+void SetProgressPosition(int position) { ::SendMessageA(ProgressBar.load(), PBM_SETPOS, position, 0); }
+
+HWND ProgressWindowHandle() { return ProgressWindow.load(); }
+HWND StatusLabelHandle() { return StatusLabel.load(); }
+HWND ProgressBarHandle() { return ProgressBar.load(); }
+DWORD ProgressThreadId() { return ProgressThread; }
+
+}  // namespace quon::progress

@@ -1,0 +1,291 @@
+#include "e2e_support.h"
+
+#include <objbase.h>
+#include <shlobj.h>
+#include <shobjidl.h>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace quon::e2e {
+
+const char* const kPayloadNames[19] = {"uninstall.exe", "sonell.exe", "quon.exe", "qnac.3bs", "qncu.3bs",
+                                       "qnda.3bs",      "qndb.3bs",   "qndc.3bs", "qndf.3bs", "qnef.3bs",
+                                       "qnes.3bs",      "qnfw.3bs",   "qnmd.3bs", "qnmn.3bs", "qnna.3bs",
+                                       "qnnb.3bs",      "qnnw.3bs",   "qnra.3bs", "qnrs.3bs"};
+const char* const kModuleNames[13] = {"!codes.lng",      "polish.lng",  "portugues_br.lng", "ukrainian.lng",
+                                      "english.lng",     "japanese.lng", "Simplified_Chinese.lng", "italian.lng",
+                                      "spanish.lng",     "german.lng",  "russian.lng", "belarussian.lng",
+                                      "bulgarian.lng"};
+
+namespace {
+
+LONG ButtonType(HWND w) { return ::GetWindowLongA(w, GWL_STYLE) & BS_TYPEMASK; }
+bool IsCheckBox(HWND w) { return ButtonType(w) == BS_AUTOCHECKBOX || ButtonType(w) == BS_CHECKBOX; }
+bool IsPush(HWND w) {
+    const LONG t = ButtonType(w);
+    return t == BS_PUSHBUTTON || t == BS_DEFPUSHBUTTON || t == BS_OWNERDRAW;
+}
+
+std::vector<HWND> CheckBoxes(HWND parent) {
+    std::vector<HWND> out;
+    for (HWND w : pilot::Children(parent, "Button"))
+        if (IsCheckBox(w)) out.push_back(w);
+    return out;
+}
+
+int Left(HWND w) {
+    RECT r;
+    ::GetWindowRect(w, &r);
+    return r.left;
+}
+
+std::string Folder(const std::string& path) { return path.back() == '\\' ? path : path + "\\"; }
+
+}  // namespace
+
+HWND Wizard::OptionsGroup() const {
+    for (HWND w : pilot::Children(form, "Button"))
+        if (ButtonType(w) == BS_GROUPBOX) return w;
+    return nullptr;
+}
+
+HWND Wizard::LicenceCheckBox() const {
+    HWND group = OptionsGroup();
+    for (HWND w : CheckBoxes(form))
+        if (!group || !::IsChild(group, w)) return w;
+    return nullptr;
+}
+
+HWND Wizard::DesktopCheckBox() const {
+    auto boxes = CheckBoxes(OptionsGroup());
+    return boxes.size() >= 1 ? boxes[0] : nullptr;
+}
+
+HWND Wizard::RunCheckBox() const {
+    auto boxes = CheckBoxes(OptionsGroup());
+    return boxes.size() >= 2 ? boxes[1] : nullptr;
+}
+
+HWND Wizard::PathEdit() const {
+    for (HWND w : pilot::Children(form, "Edit"))
+        if (!(::GetWindowLongA(w, GWL_STYLE) & ES_MULTILINE)) return w;
+    return nullptr;
+}
+
+HWND Wizard::BrowseButton() const { return pilot::FindChild(form, "Button", "..."); }
+
+HWND Wizard::NextButton() const {
+    HWND best = nullptr;
+    HWND group = OptionsGroup();
+    for (HWND w : pilot::Children(form, "Button"))
+        if (IsPush(w) && !(group && ::IsChild(group, w)) && (!best || Left(w) > Left(best))) best = w;
+    return best;
+}
+
+HWND Wizard::CancelButton() const {
+    HWND best = nullptr;
+    HWND group = OptionsGroup();
+    for (HWND w : pilot::Children(form, "Button"))
+        if (IsPush(w) && !(group && ::IsChild(group, w)) && (!best || Left(w) < Left(best))) best = w;
+    return best;
+}
+
+SetupSession::SetupSession() { productLog_ = ArtifactsDir() + "product.log"; }
+
+SetupSession::~SetupSession() {
+    if (run_.Running()) run_.Kill();
+}
+
+bool SetupSession::Start() {
+    ::SetEnvironmentVariableA("QUON_STANDIN_LOG", productLog_.c_str());
+    ::SetEnvironmentVariableA("QUON_STANDIN_LIFETIME_MS", "4000");
+    return run_.Start(QUON_SETUP_EXE);
+}
+
+Wizard SetupSession::WaitForWizard() {
+    Wizard w;
+    w.form = pilot::WaitForProcessWindow(run_.pid(), "TSetupForm", 90000);
+    if (!w.form) {
+        MessageBoxInfo box = pilot::WaitForMessageBox(run_.pid(), 500);
+        ADD_FAILURE() << "no wizard; box shown instead: [" << box.caption << "] " << box.text;
+    }
+    ::Sleep(300);
+    return w;
+}
+
+MessageBoxInfo SetupSession::WaitForBox(DWORD ms) { return pilot::WaitForMessageBox(run_.pid(), ms); }
+
+void GoToOptions(const Wizard& w) {
+    pilot::Click(w.LicenceCheckBox());
+    pilot::Click(w.NextButton());
+    ::Sleep(200);
+}
+
+std::string ArtifactsDir() {
+    char unixPath[MAX_PATH] = {};
+    if (!::GetEnvironmentVariableA("QUON_E2E_ARTIFACTS", unixPath, MAX_PATH)) return "C:\\";
+    // The Unix path is reachable through the Z: drive.
+    std::string path = std::string("Z:") + unixPath;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return Folder(path);
+}
+
+std::string ProgramFilesDir() {
+    return Folder(RegString(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir"));
+}
+std::string DefaultInstallDir() { return ProgramFilesDir() + "Quon\\"; }
+std::string CommonProgramsDir() {
+    return Folder(RegString(HKEY_LOCAL_MACHINE,
+                            "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
+                            "Common Programs"));
+}
+std::string CommonDesktopDir() {
+    return Folder(RegString(HKEY_LOCAL_MACHINE,
+                            "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
+                            "Common Desktop"));
+}
+std::string StartupDir() {
+    return Folder(RegString(HKEY_CURRENT_USER,
+                            "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "Startup"));
+}
+
+std::string RegString(HKEY root, const std::string& key, const std::string& name, DWORD* type) {
+    char buf[2048] = {};
+    DWORD size = sizeof buf - 1, t = 0;
+    HKEY k = nullptr;
+    if (::RegOpenKeyExA(root, key.c_str(), 0, KEY_READ, &k) != ERROR_SUCCESS) return "";
+    const LONG status = ::RegQueryValueExA(k, name.c_str(), nullptr, &t, reinterpret_cast<BYTE*>(buf), &size);
+    ::RegCloseKey(k);
+    if (type) *type = status == ERROR_SUCCESS ? t : REG_NONE;
+    return status == ERROR_SUCCESS ? std::string(buf) : std::string();
+}
+
+bool RegDword(HKEY root, const std::string& key, const std::string& name, DWORD& value) {
+    HKEY k = nullptr;
+    if (::RegOpenKeyExA(root, key.c_str(), 0, KEY_READ, &k) != ERROR_SUCCESS) return false;
+    DWORD size = sizeof value, t = 0;
+    const LONG status = ::RegQueryValueExA(k, name.c_str(), nullptr, &t, reinterpret_cast<BYTE*>(&value), &size);
+    ::RegCloseKey(k);
+    return status == ERROR_SUCCESS && t == REG_DWORD;
+}
+
+bool RegValueExists(HKEY root, const std::string& key, const std::string& name) {
+    HKEY k = nullptr;
+    if (::RegOpenKeyExA(root, key.c_str(), 0, KEY_READ, &k) != ERROR_SUCCESS) return false;
+    const LONG status = ::RegQueryValueExA(k, name.c_str(), nullptr, nullptr, nullptr, nullptr);
+    ::RegCloseKey(k);
+    return status == ERROR_SUCCESS;
+}
+
+void RegSetString(HKEY root, const std::string& key, const std::string& name, const std::string& value) {
+    HKEY k = nullptr;
+    ASSERT_EQ(::RegCreateKeyExA(root, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr),
+              ERROR_SUCCESS);
+    ::RegSetValueExA(k, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                     static_cast<DWORD>(value.size() + 1));
+    ::RegCloseKey(k);
+}
+
+void RegSetDword(HKEY root, const std::string& key, const std::string& name, DWORD value) {
+    HKEY k = nullptr;
+    ASSERT_EQ(::RegCreateKeyExA(root, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr),
+              ERROR_SUCCESS);
+    ::RegSetValueExA(k, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+    ::RegCloseKey(k);
+}
+
+void RegDeleteValue(HKEY root, const std::string& key, const std::string& name) {
+    HKEY k = nullptr;
+    if (::RegOpenKeyExA(root, key.c_str(), 0, KEY_ALL_ACCESS, &k) != ERROR_SUCCESS) return;
+    ::RegDeleteValueA(k, name.c_str());
+    ::RegCloseKey(k);
+}
+
+std::vector<std::string> RegValueNames(HKEY root, const std::string& key) {
+    std::vector<std::string> names;
+    HKEY k = nullptr;
+    if (::RegOpenKeyExA(root, key.c_str(), 0, KEY_READ, &k) != ERROR_SUCCESS) return names;
+    char name[512];
+    for (DWORD i = 0;; ++i) {
+        DWORD len = sizeof name;
+        if (::RegEnumValueA(k, i, name, &len, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+        names.emplace_back(name, len);
+    }
+    ::RegCloseKey(k);
+    return names;
+}
+
+bool FileExists(const std::string& path) {
+    const DWORD a = ::GetFileAttributesA(path.c_str());
+    return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool DirExists(const std::string& path) {
+    const DWORD a = ::GetFileAttributesA(path.c_str());
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string ReadFile(const std::string& path) { return pilot::ReadFile(path); }
+
+bool WriteFile(const std::string& path, const std::string& bytes) {
+    HANDLE f = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (f == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    const BOOL ok = ::WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    ::CloseHandle(f);
+    return ok && written == bytes.size();
+}
+
+std::vector<std::string> ListFolder(const std::string& folder) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA data;
+    HANDLE find = ::FindFirstFileA((Folder(folder) + "*").c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE) return names;
+    do {
+        const std::string name = data.cFileName;
+        if (name != "." && name != "..") names.push_back(name);
+    } while (::FindNextFileA(find, &data));
+    ::FindClose(find);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string StagedFile(const std::string& name) {
+    std::string unixPath = std::string(QUON_PAYLOAD_STAGE) + "/" + name;
+    std::string path = "Z:" + unixPath;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return ReadFile(path);
+}
+
+Shortcut ReadShortcut(const std::string& lnkPath) {
+    Shortcut s;
+    ::CoInitialize(nullptr);
+    IShellLinkA* link = nullptr;
+    if (SUCCEEDED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                                     reinterpret_cast<void**>(&link)))) {
+        IPersistFile* file = nullptr;
+        if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+            wchar_t wide[MAX_PATH * 2] = {};
+            ::MultiByteToWideChar(CP_ACP, 0, lnkPath.c_str(), -1, wide, MAX_PATH * 2);
+            if (SUCCEEDED(file->Load(wide, STGM_READ))) {
+                char buf[MAX_PATH * 2] = {};
+                s.loaded = true;
+                link->GetPath(buf, sizeof buf, nullptr, SLGP_RAWPATH);
+                s.path = buf;
+                link->GetWorkingDirectory(buf, sizeof buf);
+                s.workingDirectory = buf;
+                link->GetDescription(buf, sizeof buf);
+                s.description = buf;
+                link->GetIconLocation(buf, sizeof buf, &s.iconIndex);
+                s.iconPath = buf;
+            }
+            file->Release();
+        }
+        link->Release();
+    }
+    return s;
+}
+
+}  // namespace quon::e2e

@@ -1,0 +1,83 @@
+// Shared steps of the end-to-end scenarios: the wizard's controls, the registry and files of the prefix.
+#pragma once
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "pilot/pilot.h"
+
+namespace quon::e2e {
+
+using pilot::MessageBoxInfo;
+
+// The wizard's controls, found as a user sees them.
+struct Wizard {
+    HWND form = nullptr;
+    HWND LicenceCheckBox() const;   // the check box outside the options group
+    HWND DesktopCheckBox() const;   // first check box of the options group
+    HWND RunCheckBox() const;       // second check box of the options group
+    HWND OptionsGroup() const;
+    HWND PathEdit() const;
+    HWND BrowseButton() const;
+    HWND NextButton() const;        // rightmost push button of the bottom panel
+    HWND CancelButton() const;      // leftmost push button of the bottom panel
+};
+
+// Starts quon-setup.exe (with QUON_STANDIN_LOG set for the product it may start) and waits for the wizard.
+class SetupSession {
+public:
+    SetupSession();
+    ~SetupSession();
+    bool Start();
+    // Waits for the wizard; fails the test (and reports any box shown instead) when it does not come.
+    Wizard WaitForWizard();
+    MessageBoxInfo WaitForBox(DWORD ms = 60000);
+    bool WaitForExit(DWORD ms = 60000) { return run_.WaitForExit(ms); }
+    pilot::SetupRun& run() { return run_; }
+    const std::string& productLog() const { return productLog_; }
+
+private:
+    pilot::SetupRun run_;
+    std::string productLog_;
+};
+
+// Licence confirmed, Next: the options page.
+void GoToOptions(const Wizard& w);
+
+std::string ArtifactsDir();  // a folder of the scenario's own, in Windows form, ending with "\"
+std::string ProgramFilesDir();  // the 32-bit Program Files folder, ending with "\"
+std::string DefaultInstallDir();
+std::string CommonProgramsDir();
+std::string CommonDesktopDir();
+std::string StartupDir();
+
+std::string RegString(HKEY root, const std::string& key, const std::string& name, DWORD* type = nullptr);
+bool RegDword(HKEY root, const std::string& key, const std::string& name, DWORD& value);
+bool RegValueExists(HKEY root, const std::string& key, const std::string& name);
+void RegSetString(HKEY root, const std::string& key, const std::string& name, const std::string& value);
+void RegSetDword(HKEY root, const std::string& key, const std::string& name, DWORD value);
+void RegDeleteValue(HKEY root, const std::string& key, const std::string& name);
+std::vector<std::string> RegValueNames(HKEY root, const std::string& key);
+
+bool FileExists(const std::string& path);
+bool DirExists(const std::string& path);
+std::string ReadFile(const std::string& path);
+bool WriteFile(const std::string& path, const std::string& bytes);
+std::vector<std::string> ListFolder(const std::string& folder);  // names, sorted
+
+// The payload that the setup carries, as staged by the build.
+std::string StagedFile(const std::string& name);
+
+struct Shortcut {
+    bool loaded = false;
+    std::string path, workingDirectory, description, iconPath;
+    int iconIndex = -1;
+};
+Shortcut ReadShortcut(const std::string& lnkPath);
+
+inline constexpr const char* kUninstallKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quon";
+extern const char* const kPayloadNames[19];
+extern const char* const kModuleNames[13];  // as installed: "!codes.lng" for the CODES module
+
+}  // namespace quon::e2e

@@ -1,0 +1,337 @@
+// The real quon-setup.exe driven through its windows, one scenario per Wine prefix.
+#include <gtest/gtest.h>
+
+#include "e2e_support.h"
+#include "setup/cp1251.h"
+
+namespace quon::e2e {
+namespace {
+
+using setup::Cp1251;
+
+const std::string kCompletionEnglish =
+    "The Quon 2.6.15f.132\r\nForest ambient sounds is now installed.";
+
+// Every payload file in folder is byte-equal to what the setup carries.
+void ExpectPayloadInstalled(const std::string& folder) {
+    for (const char* name : kPayloadNames) {
+        const std::string installed = ReadFile(folder + name);
+        ASSERT_FALSE(installed.empty()) << folder << name << " is missing";
+        EXPECT_TRUE(installed == StagedFile(name)) << name << " differs from its resource";
+    }
+    std::vector<std::string> expected(std::begin(kModuleNames), std::end(kModuleNames));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(ListFolder(folder + "language"), expected);
+    for (const char* name : kModuleNames) {
+        const std::string staged = std::string(name) == "!codes.lng" ? "codes.lng" : name;
+        EXPECT_TRUE(ReadFile(folder + "language\\" + name) == StagedFile(staged)) << name;
+    }
+}
+
+// Runs the wizard through both pages with the given folder (empty: keep the proposal) and answers the
+// completion box; returns its text.
+MessageBoxInfo InstallThrough(SetupSession& s, const std::string& folder = "") {
+    Wizard w = s.WaitForWizard();
+    if (!w.form) return {};
+    GoToOptions(w);
+    if (!folder.empty()) pilot::SetText(w.PathEdit(), folder);
+    pilot::Click(w.NextButton());
+    MessageBoxInfo box = s.WaitForBox(120000);
+    if (box.window) pilot::AnswerMessageBox(box.window, IDOK);
+    return box;
+}
+
+TEST(Install, FreshEnglish) {
+    SetupSession s;
+    ASSERT_TRUE(s.Start());
+    Wizard w = s.WaitForWizard();
+    ASSERT_NE(w.form, nullptr);
+    EXPECT_EQ(pilot::WindowText(w.form), "Quon");
+
+    // The licence box toggles Next and the option controls, each time.
+    HWND next = w.NextButton();
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(::IsWindowEnabled(next));
+    for (int round = 0; round < 2; ++round) {
+        pilot::Click(w.LicenceCheckBox());
+        EXPECT_TRUE(::IsWindowEnabled(next));
+        EXPECT_TRUE(::IsWindowEnabled(w.PathEdit()));
+        EXPECT_TRUE(::IsWindowEnabled(w.DesktopCheckBox()));
+        pilot::Click(w.LicenceCheckBox());
+        EXPECT_FALSE(::IsWindowEnabled(next));
+        EXPECT_FALSE(::IsWindowEnabled(w.PathEdit()));
+        EXPECT_FALSE(::IsWindowEnabled(w.RunCheckBox()));
+    }
+    GoToOptions(w);
+    EXPECT_TRUE(::IsWindowVisible(w.OptionsGroup()));
+    const std::string dir = DefaultInstallDir();
+    EXPECT_EQ(pilot::WindowText(w.PathEdit()), dir);
+    EXPECT_TRUE(pilot::IsChecked(w.DesktopCheckBox()));
+    EXPECT_TRUE(pilot::IsChecked(w.RunCheckBox()));
+    pilot::Click(next);
+
+    // The progress window comes up while the payload is written.
+    HWND progress = pilot::WaitForProcessWindow(s.run().pid(), "PlainWindow", 30000);
+    EXPECT_NE(progress, nullptr);
+    MessageBoxInfo box = s.WaitForBox(120000);
+    ASSERT_NE(box.window, nullptr);
+    EXPECT_EQ(box.caption, "Quon");
+    EXPECT_EQ(box.text, kCompletionEnglish);
+    pilot::AnswerMessageBox(box.window, IDOK);
+    ASSERT_TRUE(s.WaitForExit());
+    EXPECT_EQ(s.run().ExitCode(), 0u);
+
+    ExpectPayloadInstalled(dir);
+    EXPECT_FALSE(FileExists(dir + "qnsrvc.exe"));  // not a server edition
+
+    // The uninstall entry.
+    DWORD type = 0, number = 0;
+    EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "DisplayName", &type), "Quon");
+    EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+    EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString"), dir + "uninstall.exe");
+    EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "InstallLocation"), dir.substr(0, dir.size() - 1));
+    ASSERT_TRUE(RegDword(HKEY_LOCAL_MACHINE, kUninstallKey, "VersionMajor", number));
+    EXPECT_EQ(number, 2u);
+    ASSERT_TRUE(RegDword(HKEY_LOCAL_MACHINE, kUninstallKey, "VersionMinor", number));
+    EXPECT_EQ(number, 6u);
+    EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "InstallDate").size(), 8u);
+    EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "Publisher"), "Orvantis");
+    const std::string about = RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "URLInfoAbout");
+    EXPECT_FALSE(about.empty());
+    EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "HelpLink"), about + "/Quon.htm");
+    EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "URLUpdateInfo"), about + "/Quon.htm");
+    EXPECT_EQ(RegValueNames(HKEY_LOCAL_MACHINE, kUninstallKey).size(), 10u);
+
+    // The shortcuts.
+    const std::string menu = CommonProgramsDir() + "Quon\\";
+    Shortcut product = ReadShortcut(menu + "Quon.lnk");
+    ASSERT_TRUE(product.loaded);
+    EXPECT_EQ(product.path, dir + "quon.exe");
+    EXPECT_EQ(product.workingDirectory, dir);
+    EXPECT_EQ(product.description, "Forest ambient sounds");
+    Shortcut uninstaller = ReadShortcut(menu + "Uninstall the program.lnk");
+    ASSERT_TRUE(uninstaller.loaded);
+    EXPECT_EQ(uninstaller.path, dir + "uninstall.exe");
+    Shortcut desktop = ReadShortcut(CommonDesktopDir() + "Quon.lnk");
+    ASSERT_TRUE(desktop.loaded);
+    EXPECT_EQ(desktop.path, dir + "quon.exe");
+
+    // The product was started from the installation folder, with it as the current directory.
+    ::Sleep(1500);
+    const std::string log = ReadFile(s.productLog());
+    EXPECT_NE(log.find("started|exe=" + dir + "quon.exe|cwd=" + dir.substr(0, dir.size() - 1)), std::string::npos)
+        << log;
+}
+
+TEST(Install, Russian) {
+    SetupSession s;
+    ASSERT_TRUE(s.Start());
+    Wizard w = s.WaitForWizard();
+    ASSERT_NE(w.form, nullptr);
+    EXPECT_EQ(pilot::WindowText(w.form), Cp1251(u8"Квон"));
+    EXPECT_EQ(pilot::WindowText(w.NextButton()), Cp1251(u8"Далее"));
+    EXPECT_EQ(pilot::WindowText(w.CancelButton()), Cp1251(u8"Отмена"));
+    GoToOptions(w);
+    pilot::Click(w.RunCheckBox());  // no product start this time
+    EXPECT_FALSE(pilot::IsChecked(w.RunCheckBox()));
+    pilot::Click(w.NextButton());
+    MessageBoxInfo box = s.WaitForBox(120000);
+    ASSERT_NE(box.window, nullptr);
+    EXPECT_EQ(box.caption, "Quon");
+    EXPECT_EQ(box.text, Cp1251(u8"На Ваш компьютер установлена программа \"Квон 2.6.15f.132\r\nЗвуковая атмосфера леса\"."));
+    pilot::AnswerMessageBox(box.window, IDOK);
+    ASSERT_TRUE(s.WaitForExit());
+
+    const std::string dir = DefaultInstallDir();
+    ExpectPayloadInstalled(dir);
+    EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "Publisher"), Cp1251(u8"Орвантис"));
+    EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "DisplayName"), Cp1251(u8"Квон"));
+    const std::string menu = CommonProgramsDir() + Cp1251(u8"Квон") + "\\";
+    EXPECT_TRUE(ReadShortcut(menu + Cp1251(u8"Квон") + ".lnk").loaded);
+    EXPECT_TRUE(ReadShortcut(menu + Cp1251(u8"Удаление программы") + ".lnk").loaded);
+    ::Sleep(500);
+    EXPECT_EQ(ReadFile(s.productLog()).find("started"), std::string::npos);  // not asked to start
+}
+
+TEST(Install, RunningProductIsAskedToQuit) {
+    pilot::SetupRun product;
+    const std::string log = ArtifactsDir() + "running-product.log";
+    ::SetEnvironmentVariableA("QUON_STANDIN_LOG", log.c_str());
+    ::SetEnvironmentVariableA("QUON_STANDIN_LIFETIME_MS", "60000");
+    const std::string productExe = ArtifactsDir() + "quon.exe";
+    ASSERT_TRUE(WriteFile(productExe, StagedFile("quon.exe")));
+    ASSERT_TRUE(product.Start(productExe));
+    ASSERT_NE(pilot::WaitForProcessWindow(product.pid(), "TQuonMainForm", 30000), nullptr);
+
+    SetupSession s;
+    ASSERT_TRUE(s.Start());
+    Wizard w = s.WaitForWizard();
+    ASSERT_NE(w.form, nullptr);  // the setup went on
+    EXPECT_TRUE(product.WaitForExit(10000));
+    EXPECT_NE(ReadFile(log).find("quit-request"), std::string::npos);
+    pilot::Click(w.CancelButton());
+    EXPECT_TRUE(s.WaitForExit());
+}
+
+TEST(Install, PathRulesAndAnotherFolder) {
+    SetupSession s;
+    ASSERT_TRUE(s.Start());
+    Wizard w = s.WaitForWizard();
+    ASSERT_NE(w.form, nullptr);
+    GoToOptions(w);
+
+    pilot::SetText(w.PathEdit(), "C:\\Programs\\Sounds");
+    pilot::Click(w.NextButton());
+    MessageBoxInfo box = s.WaitForBox(10000);
+    ASSERT_NE(box.window, nullptr);
+    EXPECT_EQ(box.text, "The program's folder path string should contain \"Quon\" word!");
+    pilot::AnswerMessageBox(box.window, IDOK);
+    EXPECT_TRUE(::IsWindowVisible(w.form));
+
+    pilot::SetText(w.PathEdit(), "Q:\\missing\\quon");  // a drive that does not exist
+    pilot::Click(w.NextButton());
+    box = s.WaitForBox(10000);
+    ASSERT_NE(box.window, nullptr);
+    EXPECT_EQ(box.text, "Can't create folder with such a name!");
+    pilot::AnswerMessageBox(box.window, IDOK);
+    EXPECT_TRUE(::IsWindowVisible(w.form));
+
+    const std::string target = "C:\\Apps\\Nature\\QUON";  // no final backslash, parents missing
+    pilot::Click(w.RunCheckBox());
+    pilot::Click(w.DesktopCheckBox());
+    pilot::SetText(w.PathEdit(), target);
+    pilot::Click(w.NextButton());
+    box = s.WaitForBox(120000);
+    ASSERT_NE(box.window, nullptr);
+    EXPECT_EQ(box.text, kCompletionEnglish);
+    pilot::AnswerMessageBox(box.window, IDOK);
+    ASSERT_TRUE(s.WaitForExit());
+
+    ExpectPayloadInstalled(target + "\\");  // the modules were written into the new folder too
+    EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString"), target + "\\uninstall.exe");
+    EXPECT_FALSE(FileExists(CommonDesktopDir() + "Quon.lnk"));
+    // The proposed folder keeps the modules written during the preparation, and nothing else.
+    EXPECT_EQ(ListFolder(DefaultInstallDir()), std::vector<std::string>{"language"});
+}
+
+TEST(Install, CancelKeepsOnlyThePreparation) {
+    const std::string userKey = "Software\\Orv's\\Quon";
+    RegSetDword(HKEY_CURRENT_USER, userKey, "Volume", 7);
+    RegSetDword(HKEY_CURRENT_USER, userKey, "BrookLevel", 3);
+    RegSetString(HKEY_CURRENT_USER, userKey, "LangFile", "german.lng");
+    RegSetString(HKEY_CURRENT_USER, userKey, "Skin", "Forest");
+
+    SetupSession s;
+    ASSERT_TRUE(s.Start());
+    Wizard w = s.WaitForWizard();
+    ASSERT_NE(w.form, nullptr);
+    GoToOptions(w);
+    pilot::Click(w.CancelButton());
+    ASSERT_TRUE(s.WaitForExit());
+
+    const std::string dir = DefaultInstallDir();
+    EXPECT_EQ(ListFolder(dir), std::vector<std::string>{"language"});
+    EXPECT_EQ(ListFolder(dir + "language").size(), 13u);
+    EXPECT_FALSE(RegValueExists(HKEY_LOCAL_MACHINE, kUninstallKey, "DisplayName"));
+    EXPECT_FALSE(DirExists(CommonProgramsDir() + "Quon"));
+    // The default profile was seeded from the user's settings, without the listed values.
+    const std::string profileKey = ".DEFAULT\\Software\\Orv's\\Quon";
+    DWORD volume = 0;
+    EXPECT_TRUE(RegDword(HKEY_USERS, profileKey, "Volume", volume));
+    EXPECT_EQ(volume, 7u);
+    EXPECT_EQ(RegString(HKEY_USERS, profileKey, "Skin"), "Forest");
+    EXPECT_FALSE(RegValueExists(HKEY_USERS, profileKey, "BrookLevel"));
+    EXPECT_FALSE(RegValueExists(HKEY_USERS, profileKey, "LangFile"));
+    EXPECT_TRUE(RegValueExists(HKEY_CURRENT_USER, userKey, "LangFile"));  // the user's own stay
+}
+
+TEST(Install, SameFolderInOtherCaseKeepsModules) {
+    SetupSession s;
+    ASSERT_TRUE(s.Start());
+    Wizard w = s.WaitForWizard();
+    ASSERT_NE(w.form, nullptr);
+    // Mark a module written during the preparation; a second writing would replace it.
+    const std::string marked = DefaultInstallDir() + "language\\german.lng";
+    const std::string original = ReadFile(marked);
+    ASSERT_FALSE(original.empty());
+    const std::string marker = original + "\r\nQuonTestMarker\r\n";
+    ASSERT_TRUE(WriteFile(marked, marker));
+    GoToOptions(w);
+    std::string upper = DefaultInstallDir();
+    for (char& c : upper) c = static_cast<char>(::toupper(static_cast<unsigned char>(c)));
+    pilot::SetText(w.PathEdit(), upper.substr(0, upper.size() - 1));
+    pilot::Click(w.NextButton());
+    MessageBoxInfo box = s.WaitForBox(120000);
+    ASSERT_NE(box.window, nullptr);
+    EXPECT_EQ(box.text, kCompletionEnglish);
+    pilot::AnswerMessageBox(box.window, IDOK);
+    ASSERT_TRUE(s.WaitForExit());
+    EXPECT_TRUE(ReadFile(marked) == marker);
+    EXPECT_TRUE(FileExists(DefaultInstallDir() + "quon.exe"));
+}
+
+TEST(Install, ServerEditionGetsTheServiceProgram) {
+    RegSetString(HKEY_CURRENT_USER, "Software\\Wine\\AppDefaults\\quon-setup.exe", "Version", "win2008");
+    SetupSession s;
+    ASSERT_TRUE(s.Start());
+    MessageBoxInfo box = InstallThrough(s);
+    ASSERT_NE(box.window, nullptr);
+    ASSERT_TRUE(s.WaitForExit());
+    EXPECT_TRUE(ReadFile(DefaultInstallDir() + "qnsrvc.exe") == StagedFile("qnsrvc.exe"));
+}
+
+TEST(Install, SecondRunOverAnExistingInstallation) {
+    const std::string dir = "C:\\Nature\\Quon\\";
+    {
+        SetupSession first;
+        ASSERT_TRUE(first.Start());
+        ASSERT_NE(InstallThrough(first, dir).window, nullptr);
+        ASSERT_TRUE(first.WaitForExit());
+    }
+    // A newer bank is installed: the setup's own is older and asks before replacing it.
+    std::string bank = ReadFile(dir + "qnac.3bs");
+    ASSERT_GT(bank.size(), 8u);
+    bank[6] = static_cast<char>(bank[6] + 1);
+    ASSERT_TRUE(WriteFile(dir + "qnac.3bs", bank));
+
+    SetupSession second;
+    ASSERT_TRUE(second.Start());
+    Wizard w = second.WaitForWizard();
+    ASSERT_NE(w.form, nullptr);
+    GoToOptions(w);
+    EXPECT_EQ(pilot::WindowText(w.PathEdit()), dir);  // the existing installation's folder
+    pilot::Click(w.NextButton());
+    MessageBoxInfo question = second.WaitForBox(60000);
+    ASSERT_NE(question.window, nullptr);
+    EXPECT_EQ(question.caption, "Sound Question");
+    EXPECT_EQ(question.text, dir + "qnac.3bs file installing is of older version than the same already installed.\r\n"
+                             "Do you really want to replace existing new file with an older file?\r\n" +
+                                 std::to_string(static_cast<unsigned char>(bank[6]) - 1) + "<" +
+                                 std::to_string(static_cast<unsigned char>(bank[6])));
+    pilot::AnswerMessageBox(question.window, IDNO);
+    MessageBoxInfo done = second.WaitForBox(120000);
+    ASSERT_NE(done.window, nullptr);
+    EXPECT_EQ(done.text, kCompletionEnglish);
+    pilot::AnswerMessageBox(done.window, IDOK);
+    ASSERT_TRUE(second.WaitForExit());
+    EXPECT_TRUE(ReadFile(dir + "qnac.3bs") == bank);  // kept
+    EXPECT_FALSE(FileExists(dir + "qnac.3bs0"));
+}
+
+TEST(Install, NoAdministratorRightsNoWizard) {
+    RegDeleteValue(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir");
+    SetupSession s;
+    ASSERT_TRUE(s.Start());
+    MessageBoxInfo box = s.WaitForBox(60000);
+    ASSERT_NE(box.window, nullptr);
+    EXPECT_EQ(box.caption, "Quon");
+    EXPECT_EQ(box.text, "You have no right to install applications!");
+    pilot::AnswerMessageBox(box.window, IDOK);
+    ASSERT_TRUE(s.WaitForExit());
+    EXPECT_EQ(s.run().ExitCode(), 0u);
+    EXPECT_EQ(pilot::FindProcessWindow(s.run().pid(), "TSetupForm"), nullptr);
+    EXPECT_FALSE(DirExists("Quon"));
+}
+
+}  // namespace
+}  // namespace quon::e2e

@@ -1,0 +1,206 @@
+#include "pilot/pilot.h"
+
+#include <vector>
+
+namespace quon::pilot {
+
+bool SetupRun::Start(const std::string& exe, const std::string& cwd) {
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    std::string commandLine = "\"" + exe + "\"";
+    if (!::CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          cwd.empty() ? nullptr : cwd.c_str(), &si, &pi))
+        return false;
+    ::CloseHandle(pi.hThread);
+    process_ = pi.hProcess;
+    pid_ = pi.dwProcessId;
+    return true;
+}
+
+SetupRun::~SetupRun() {
+    if (process_) {
+        if (Running()) ::TerminateProcess(process_, 1);
+        ::CloseHandle(process_);
+    }
+}
+
+bool SetupRun::Running() const { return process_ && ::WaitForSingleObject(process_, 0) == WAIT_TIMEOUT; }
+
+bool SetupRun::WaitForExit(DWORD ms) { return process_ && ::WaitForSingleObject(process_, ms) == WAIT_OBJECT_0; }
+
+DWORD SetupRun::ExitCode() const {
+    DWORD code = STILL_ACTIVE;
+    if (process_) ::GetExitCodeProcess(process_, &code);
+    return code;
+}
+
+void SetupRun::Kill() {
+    if (Running()) ::TerminateProcess(process_, 1);
+}
+
+namespace {
+
+struct FindState {
+    DWORD pid;
+    const char* className;
+    HWND found;
+};
+
+BOOL CALLBACK FindTopLevel(HWND window, LPARAM param) {
+    auto* state = reinterpret_cast<FindState*>(param);
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(window, &pid);
+    if (pid != state->pid || !::IsWindowVisible(window)) return TRUE;
+    char cls[64] = {};
+    ::GetClassNameA(window, cls, sizeof cls);
+    if (lstrcmpiA(cls, state->className) != 0) return TRUE;
+    state->found = window;
+    return FALSE;
+}
+
+struct ChildState {
+    const char* className;
+    const std::string* text;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectChild(HWND window, LPARAM param) {
+    auto* state = reinterpret_cast<ChildState*>(param);
+    char cls[64] = {};
+    ::GetClassNameA(window, cls, sizeof cls);
+    if (lstrcmpiA(cls, state->className) != 0) return TRUE;
+    if (state->text && !state->text->empty() && WindowText(window) != *state->text) return TRUE;
+    state->found.push_back(window);
+    return TRUE;
+}
+
+}  // namespace
+
+HWND FindProcessWindow(DWORD pid, const char* className) {
+    FindState state{pid, className, nullptr};
+    ::EnumWindows(FindTopLevel, reinterpret_cast<LPARAM>(&state));
+    return state.found;
+}
+
+HWND WaitForProcessWindow(DWORD pid, const char* className, DWORD ms) {
+    const DWORD start = ::GetTickCount();
+    do {
+        if (HWND w = FindProcessWindow(pid, className)) return w;
+        ::Sleep(50);
+    } while (::GetTickCount() - start < ms);
+    return nullptr;
+}
+
+bool WaitWindowGone(HWND window, DWORD ms) {
+    const DWORD start = ::GetTickCount();
+    do {
+        if (!::IsWindow(window) || !::IsWindowVisible(window)) return true;
+        ::Sleep(50);
+    } while (::GetTickCount() - start < ms);
+    return false;
+}
+
+std::string WindowText(HWND window) {
+    const int length = static_cast<int>(::SendMessageA(window, WM_GETTEXTLENGTH, 0, 0));
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    const int got = static_cast<int>(::SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
+    text.resize(static_cast<size_t>(got > 0 ? got : 0));
+    return text;
+}
+
+MessageBoxInfo WaitForMessageBox(DWORD pid, DWORD ms) {
+    MessageBoxInfo info;
+    info.window = WaitForProcessWindow(pid, "#32770", ms);
+    if (!info.window) return info;
+    ::Sleep(100);  // let the box finish laying out its text
+    info.caption = WindowText(info.window);
+    if (HWND text = ::GetDlgItem(info.window, 0xFFFF)) info.text = WindowText(text);
+    return info;
+}
+
+void AnswerMessageBox(HWND box, int buttonId) {
+    HWND button = ::GetDlgItem(box, buttonId);
+    if (button)
+        ::PostMessageA(box, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    else
+        ::PostMessageA(box, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED), 0);
+    WaitWindowGone(box, 5000);
+}
+
+HWND FindChild(HWND parent, const char* className, const std::string& text) {
+    ChildState state{className, &text, {}};
+    ::EnumChildWindows(parent, CollectChild, reinterpret_cast<LPARAM>(&state));
+    return state.found.empty() ? nullptr : state.found.front();
+}
+
+std::vector<HWND> Children(HWND parent, const char* className) {
+    ChildState state{className, nullptr, {}};
+    ::EnumChildWindows(parent, CollectChild, reinterpret_cast<LPARAM>(&state));
+    return state.found;
+}
+
+bool IsChecked(HWND checkBox) { return ::SendMessageA(checkBox, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void Click(HWND control) { ::SendMessageA(control, BM_CLICK, 0, 0); }
+
+void SetText(HWND edit, const std::string& text) {
+    ::SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void PressKey(HWND target, WORD vk) {
+    ::PostMessageA(target, WM_KEYDOWN, vk, 1);
+    ::PostMessageA(target, WM_KEYUP, vk, 0xC0000001);
+}
+
+bool CaptureScreen(const std::string& bmpPath) {
+    const int width = ::GetSystemMetrics(SM_CXSCREEN);
+    const int height = ::GetSystemMetrics(SM_CYSCREEN);
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ old = ::SelectObject(memory, bitmap);
+    ::BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    ::SelectObject(memory, old);
+
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof header;
+    header.biWidth = width;
+    header.biHeight = height;
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    header.biCompression = BI_RGB;
+    const DWORD stride = ((width * 3 + 3) / 4) * 4;
+    std::vector<char> pixels(stride * height);
+    ::GetDIBits(memory, bitmap, 0, height, pixels.data(), reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
+
+    BITMAPFILEHEADER file{};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof file + sizeof header;
+    file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
+    HANDLE out = ::CreateFileA(bmpPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (out == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    bool ok = ::WriteFile(out, &file, sizeof file, &written, nullptr) &&
+              ::WriteFile(out, &header, sizeof header, &written, nullptr) &&
+              ::WriteFile(out, pixels.data(), static_cast<DWORD>(pixels.size()), &written, nullptr);
+    ::CloseHandle(out);
+    return ok;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::string bytes;
+    HANDLE f = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (f == INVALID_HANDLE_VALUE) return bytes;
+    char buf[65536];
+    DWORD got = 0;
+    while (::ReadFile(f, buf, sizeof buf, &got, nullptr) && got > 0) bytes.append(buf, got);
+    ::CloseHandle(f);
+    return bytes;
+}
+
+}  // namespace quon::pilot
