@@ -43,3 +43,22 @@ function(quon_host_tool name)
     set(${name}_HOST_EXE ${out} PARENT_SCOPE)
     set(${name}_HOST_TARGET ${name}_host PARENT_SCOPE)
 endfunction()
+
+# A delay-load import library for a DLL that is not a Windows KnownDLL, from cmake/delayload/NAME.def.
+# Programs link quon_delay_NAME instead of NAME, so the loader does not resolve the DLL at start-up; the
+# first call loads it through the (restricted) DLL search. Target: quon_delay_NAME.
+function(quon_delayload_library name)
+    set(def ${CMAKE_SOURCE_DIR}/cmake/delayload/${name}.def)
+    set(lib ${CMAKE_BINARY_DIR}/delayload/lib${name}_delay.a)
+    find_program(QUON_DLLTOOL NAMES i686-w64-mingw32-dlltool REQUIRED)
+    add_custom_command(OUTPUT ${lib}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/delayload
+        COMMAND ${QUON_DLLTOOL} -d ${def} -y ${lib} -k
+        DEPENDS ${def}
+        COMMENT "Delay-load import library for ${name}.dll"
+        VERBATIM)
+    add_custom_target(quon_delay_${name}_lib DEPENDS ${lib})
+    add_library(quon_delay_${name} INTERFACE)
+    add_dependencies(quon_delay_${name} quon_delay_${name}_lib)
+    target_link_libraries(quon_delay_${name} INTERFACE ${lib})
+endfunction()

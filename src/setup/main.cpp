@@ -8,12 +8,14 @@ namespace {
 
 // The setup runs elevated, often from a Downloads folder: DLLs are only ever taken from System32.
 void RestrictDllSearch() {
+#ifndef QUON_NO_DLL_DEFENCE
     using SetDefaultDllDirectoriesFn = BOOL(WINAPI*)(DWORD);
     HMODULE kernel = ::GetModuleHandleA("kernel32.dll");
     auto fn = reinterpret_cast<SetDefaultDllDirectoriesFn>(
         reinterpret_cast<void*>(::GetProcAddress(kernel, "SetDefaultDllDirectories")));
     if (fn) fn(LOAD_LIBRARY_SEARCH_SYSTEM32);
     ::SetDllDirectoryA("");
+#endif
 }
 
 }  // namespace
