@@ -14,6 +14,7 @@ inline constexpr int ProgressHeight = 76;
 
 // Written by the main thread.
 extern DWORD ProgressThread;  // id of the one progress thread; 0 until the first ShowProgress
+extern int ProgressThreadsStarted;
 // Read by the progress thread while it creates the window, so the main thread writes them only while no
 // progress thread runs.
 extern std::string PendingTitle;

@@ -65,9 +65,9 @@ void RunProgressWindow() {
 
     const HINSTANCE instance = ::GetModuleHandleA(nullptr);
     if (!RegisterPlainWindowClass(instance)) return;
-    const HWND window = ::CreateWindowExA(ProgressExStyle, PlainWindowClass, PendingTitle.c_str(), ProgressStyle,
-                                          ProgressLeft, ProgressTop, ProgressWidth, ProgressHeight, nullptr,
-                                          nullptr, instance, nullptr);
+    const HWND window = ::CreateWindowExA(ProgressExStyle, PlainWindowClass, PendingTitle.c_str(),
+                                          ProgressStyle, ProgressLeft, ProgressTop, ProgressWidth,
+                                          ProgressHeight, nullptr, nullptr, instance, nullptr);
     if (!window) return;
     ProgressWindow.store(window);
     ProgressWindowCreated.store(true);
@@ -92,6 +92,9 @@ protected:
 
 }  // namespace
 
-DWORD StartProgressThread() { return platform::TThread::Start(std::make_unique<TSetupForm>()); }
+DWORD StartProgressThread() {
+    ++ProgressThreadsStarted;
+    return platform::TThread::Start(std::make_unique<TSetupForm>());
+}
 
 }  // namespace quon::progress

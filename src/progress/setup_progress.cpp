@@ -9,6 +9,7 @@
 namespace quon::progress {
 
 DWORD ProgressThread = 0;
+int ProgressThreadsStarted = 0;
 std::string PendingTitle;
 std::string PendingText;
 std::atomic<HWND> ProgressWindow{nullptr};
@@ -35,8 +36,8 @@ void WaitForProgressWindow() {
 }
 
 void PlaceProgressWindow(UINT showOrHide) {
-    ::SetWindowPos(ProgressWindow.load(), HWND_TOPMOST, ProgressLeft, ProgressTop, ProgressWidth, ProgressHeight,
-                   showOrHide);
+    ::SetWindowPos(ProgressWindow.load(), HWND_TOPMOST, ProgressLeft, ProgressTop, ProgressWidth,
+                   ProgressHeight, showOrHide);
 }
 
 }  // namespace
@@ -91,5 +92,6 @@ HWND ProgressWindowHandle() { return ProgressWindow.load(); }
 HWND StatusLabelHandle() { return StatusLabel.load(); }
 HWND ProgressBarHandle() { return ProgressBar.load(); }
 DWORD ProgressThreadId() { return ProgressThread; }
+int ProgressThreadCount() { return ProgressThreadsStarted; }
 
 }  // namespace quon::progress

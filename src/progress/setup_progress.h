@@ -20,7 +20,9 @@ void SetProgressPosition(int position);
 HWND ProgressWindowHandle();
 HWND StatusLabelHandle();
 HWND ProgressBarHandle();
-// The id of the one progress thread ever started (0 before the first ShowProgress).
+// The id of the one progress thread ever started (0 before the first ShowProgress), and how many were
+// started: never more than one.
 DWORD ProgressThreadId();
+int ProgressThreadCount();
 
 }  // namespace quon::progress
