@@ -122,8 +122,10 @@ void ListModules() {
         const int index = static_cast<int>(LangModuleFiles.size());
         LangModuleFiles.push_back(name);
         const std::string folded = setup::LowerAscii(name);
-        if (folded == "russian.lng") RussianModuleIndex = index;
-        else if (folded == "english.lng") EnglishModuleIndex = index;
+        if (folded == "russian.lng")
+            RussianModuleIndex = index;
+        else if (folded == "english.lng")
+            EnglishModuleIndex = index;
     } while (::FindNextFileA(find.get(), &found));
 }
 
@@ -147,8 +149,10 @@ bool LoadLanguage() {
     ListModules();
 
     std::string missing;
-    if (setup::RussianUi && RussianModuleIndex < 0) missing = "russian.lng";
-    else if (EnglishModuleIndex < 0) missing = "english.lng";
+    if (setup::RussianUi && RussianModuleIndex < 0)
+        missing = "russian.lng";
+    else if (EnglishModuleIndex < 0)
+        missing = "english.lng";
     if (!missing.empty()) {
         setup::ShowError("Can't work with no " + missing + " file!\r\nPlease reinstall the program.",
                          setup::Cp1251(u8"Работа без файла ") + missing +
@@ -160,17 +164,21 @@ bool LoadLanguage() {
         if (!CheckModule(i)) {
             SelectedModule.Close();
             const std::string& name = LangModuleFiles[i];
-            setup::ShowError(name + " file contains errors.\r\nPlease reinstall the program.",
-                             setup::Cp1251(u8"Файл ") + name +
-                                 setup::Cp1251(u8" содержит ошибки!\r\nПожалуйста, переустановите программу."));
+            setup::ShowError(
+                name + " file contains errors.\r\nPlease reinstall the program.",
+                setup::Cp1251(u8"Файл ") + name +
+                    setup::Cp1251(u8" содержит ошибки!\r\nПожалуйста, переустановите программу."));
             return false;
         }
         SelectedModule.Close();
     }
 
-    if (LocaleModuleIndex >= 0) SelectLanguage(LocaleModuleIndex);
-    else if (setup::RussianUi) SelectLanguage(RussianModuleIndex);
-    else SelectLanguage(EnglishModuleIndex);
+    if (LocaleModuleIndex >= 0)
+        SelectLanguage(LocaleModuleIndex);
+    else if (setup::RussianUi)
+        SelectLanguage(RussianModuleIndex);
+    else
+        SelectLanguage(EnglishModuleIndex);
 
     if (const auto stored = StoredLangFile(); stored && *stored != LangModuleFiles[CurrentModuleIndex]) {
         for (int i = 0; i < static_cast<int>(LangModuleFiles.size()); ++i) {

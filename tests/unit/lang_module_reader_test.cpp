@@ -24,9 +24,11 @@ TEST(ModuleLines, LineEndsCtrlZAndTheLastLine) {
     EXPECT_EQ(Lines("a\r\nb\r\n"), (V{"a", "b"}));
     EXPECT_EQ(Lines("a\r\nb"), (V{"a", "b"}));
     EXPECT_EQ(Lines("a\nb\n\nc"), (V{"a", "b", "", "c"}));
-    EXPECT_EQ(Lines("a\rb\r\n\r\n"), (V{"ab", ""}));       // a lone CR is dropped
+    EXPECT_EQ(Lines("a\rb\r\n\r\n"), (V{"ab", ""}));  // a lone CR is dropped
     EXPECT_EQ(Lines("a\r\r\nb\r"), (V{"a", "b"}));
-    EXPECT_EQ(Lines("a\r\nb\x1A" "c\r\nd"), (V{"a", "b"}));  // Ctrl+Z ends the text
+    EXPECT_EQ(Lines("a\r\nb\x1A"
+                    "c\r\nd"),
+              (V{"a", "b"}));  // Ctrl+Z ends the text
     EXPECT_EQ(Lines("a\r\n\x1A\r\nd"), (V{"a"}));
     EXPECT_EQ(Lines(std::string("a\0b\r\n", 5)), (V{std::string("a\0b", 3)}));
 }
@@ -74,8 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"CyrillicCaseNotFolded", "[" + kCyrUpper + "]\r\nA\r\n", kCyrLower, std::nullopt,
                   std::nullopt},
         EntryCase{"CyrillicSameCase", "[" + kCyrUpper + "]\r\nA\r\n", kCyrUpper, "A", "A"},
-        EntryCase{"FirstValueKeepsBlanks", "[Next]\r\n  Next \t \r\n\r\n", "next", "  Next \t ", "  Next \t "},
-        EntryCase{"BlankOnlyLineEndsValue", "[Done]\r\nl1\r\n l2\r\n \t \r\nl4\r\n", "done", "l1", "l1\r\n l2"},
+        EntryCase{"FirstValueKeepsBlanks", "[Next]\r\n  Next \t \r\n\r\n", "next", "  Next \t ",
+                  "  Next \t "},
+        EntryCase{"BlankOnlyLineEndsValue", "[Done]\r\nl1\r\n l2\r\n \t \r\nl4\r\n", "done", "l1",
+                  "l1\r\n l2"},
         EntryCase{"ValueRunsToEndOfFile", "[Done]\r\nl1\r\nl2", "done", "l1", "l1\r\nl2"},
         EntryCase{"KeyOnLastLine", "[A]\r\nx\r\n\r\n[Cancel]", "cancel", std::nullopt, std::nullopt},
         EntryCase{"KeyOnLastLineWithLineEnd", "[Cancel]\r\n", "cancel", std::nullopt, std::nullopt},
@@ -94,8 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ModuleEntry, SkipFirstDropsTheFirstLineOnly) {
-    const std::string text = "[PreLicence]\r\nPreparation for %1 setup\r\nQuon End-User Licence Agreement:\r\n\r\n"
-                             "[Next]\r\nNext\r\n";
+    const std::string text =
+        "[PreLicence]\r\nPreparation for %1 setup\r\nQuon End-User Licence Agreement:\r\n\r\n"
+        "[Next]\r\nNext\r\n";
     EXPECT_EQ(FindEntryText(text, "prelicence", true), "Quon End-User Licence Agreement:");
     EXPECT_EQ(FindEntryText(text, "next", true), "");  // a one-line entry leaves nothing
     EXPECT_EQ(FindEntryText(text, "cancel", true), std::nullopt);

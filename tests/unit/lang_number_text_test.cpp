@@ -26,23 +26,22 @@ TEST_P(NumberRule, Parses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NumberRule,
-    ::testing::Values(NumberCase{"2702", 2702}, NumberCase{"0", 0}, NumberCase{"007", 7},
-                      NumberCase{"   1049", 1049}, NumberCase{"+204", 204}, NumberCase{"-1", -1},
-                      NumberCase{"  -12", -12}, NumberCase{"$1A", 26}, NumberCase{"$ff", 255},
-                      NumberCase{"x10", 16}, NumberCase{"X10", 16}, NumberCase{"0x419", 1049},
-                      NumberCase{"0X7fffffff", 2147483647}, NumberCase{"-$10", -16}, NumberCase{"+0x10", 16},
-                      NumberCase{"2147483647", 2147483647}, NumberCase{"-2147483648", INT32_MIN},
-                      NumberCase{"-$80000000", INT32_MIN},
-                      // invalid
-                      NumberCase{"", std::nullopt}, NumberCase{"   ", std::nullopt}, NumberCase{"2702 ", std::nullopt},
-                      NumberCase{"27 02", std::nullopt}, NumberCase{"\t1", std::nullopt},
-                      NumberCase{"- 1", std::nullopt}, NumberCase{"+", std::nullopt}, NumberCase{"-", std::nullopt},
-                      NumberCase{"+-1", std::nullopt}, NumberCase{"$", std::nullopt}, NumberCase{"0x", std::nullopt},
-                      NumberCase{"x", std::nullopt}, NumberCase{"$G", std::nullopt}, NumberCase{"1a", std::nullopt},
-                      NumberCase{"1O49", std::nullopt}, NumberCase{"2147483648", std::nullopt},
-                      NumberCase{"-2147483649", std::nullopt}, NumberCase{"$80000000", std::nullopt},
-                      NumberCase{"99999999999999999999", std::nullopt}, NumberCase{"0x0x1", std::nullopt},
-                      NumberCase{"1\r", std::nullopt}));
+    ::testing::Values(
+        NumberCase{"2702", 2702}, NumberCase{"0", 0}, NumberCase{"007", 7}, NumberCase{"   1049", 1049},
+        NumberCase{"+204", 204}, NumberCase{"-1", -1}, NumberCase{"  -12", -12}, NumberCase{"$1A", 26},
+        NumberCase{"$ff", 255}, NumberCase{"x10", 16}, NumberCase{"X10", 16}, NumberCase{"0x419", 1049},
+        NumberCase{"0X7fffffff", 2147483647}, NumberCase{"-$10", -16}, NumberCase{"+0x10", 16},
+        NumberCase{"2147483647", 2147483647}, NumberCase{"-2147483648", INT32_MIN},
+        NumberCase{"-$80000000", INT32_MIN},
+        // invalid
+        NumberCase{"", std::nullopt}, NumberCase{"   ", std::nullopt}, NumberCase{"2702 ", std::nullopt},
+        NumberCase{"27 02", std::nullopt}, NumberCase{"\t1", std::nullopt}, NumberCase{"- 1", std::nullopt},
+        NumberCase{"+", std::nullopt}, NumberCase{"-", std::nullopt}, NumberCase{"+-1", std::nullopt},
+        NumberCase{"$", std::nullopt}, NumberCase{"0x", std::nullopt}, NumberCase{"x", std::nullopt},
+        NumberCase{"$G", std::nullopt}, NumberCase{"1a", std::nullopt}, NumberCase{"1O49", std::nullopt},
+        NumberCase{"2147483648", std::nullopt}, NumberCase{"-2147483649", std::nullopt},
+        NumberCase{"$80000000", std::nullopt}, NumberCase{"99999999999999999999", std::nullopt},
+        NumberCase{"0x0x1", std::nullopt}, NumberCase{"1\r", std::nullopt}));
 
 TEST(NumberRule, FailureLeavesTheValueAlone) {
     std::int32_t value = 77;

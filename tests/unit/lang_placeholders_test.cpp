@@ -21,7 +21,8 @@ TEST_P(Placeholders, Replace) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Placeholders,
     ::testing::Values(
-        PlaceholderCase{"OneArgument", "The %1 is now installed.", {"Quon 2.6"}, "The Quon 2.6 is now installed."},
+        PlaceholderCase{
+            "OneArgument", "The %1 is now installed.", {"Quon 2.6"}, "The Quon 2.6 is now installed."},
         PlaceholderCase{"TwoArguments", "%1 and %2", {"a", "b"}, "a and b"},
         PlaceholderCase{"SecondWithoutFirstStays", "only %2 here", {"a", "b"}, "only %2 here"},
         PlaceholderCase{"FirstTwice", "%1/%1", {"x"}, "x/x"},

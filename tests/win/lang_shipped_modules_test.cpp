@@ -1,0 +1,184 @@
+// The language modules as the build stages them: each is chosen for the locales it lists and answers every
+// entry the setup looks up, from itself or, for the older Polish module, from the fallback module.
+#include <windows.h>
+
+#include <algorithm>
+
+#include "lang/module_check.h"
+#include "lang/module_entries.h"
+#include "lang_test_support.h"
+#include "setup/locale_rules.h"
+
+namespace quon::lang::test {
+namespace {
+
+struct Shipped {
+    std::string file;
+    int version;
+    int charset;
+    std::vector<int> codes;
+};
+
+void PrintTo(const Shipped& m, std::ostream* os) { *os << m.file; }
+
+const std::vector<Shipped>& ShippedModules() {
+    static const std::vector<Shipped> modules = {
+        {"russian.lng", 2702, 204, {1049, 1087, 1092, 2073}},
+        {"belarussian.lng", 2702, 204, {1059}},
+        {"bulgarian.lng", 2702, 204, {1026}},
+        {"ukrainian.lng", 2601, 204, {1058}},
+        {"english.lng",
+         2702,
+         255,
+         {1033, 2057, 3081, 4105, 5129, 6153, 7177, 8201, 9225, 10249, 11273, 12297, 13321}},
+        {"german.lng", 2700, 1, {1031, 2055, 3079, 4103, 5127}},
+        {"italian.lng", 2601, 255, {1040}},
+        {"portugues_br.lng", 2702, 255, {1046}},
+        {"spanish.lng", 2702, 255, {1034,  2058,  3082,  4106,  5130,  6154,  7178,  8202,  9226,  10250,
+                                    11274, 12298, 13322, 14346, 15370, 16394, 17418, 18442, 19466, 20490}},
+        {"polish.lng", 2601, 238, {1045}},
+        {"japanese.lng", 2702, 128, {1041}},
+        {"Simplified_Chinese.lng", 2702, 134, {1028, 2052, 3076, 4100, 5124}},
+    };
+    return modules;
+}
+
+const std::vector<std::string> kPolishLacks = {"PreLicence",     "LicenceText",     "PostLicence",
+                                               "InstallOptions", "QuonFolder",      "PathDemand",
+                                               "BadFolder",      "DesktopShortcut", "RunAfterInstall"};
+// Looked up with LangText; the others with LangString.
+const std::vector<std::string> kTextKeys = {"ProgDescr0", "PreLicence", "LicenceText", "QuonFolder",
+                                            "PathDemand", "BadFolder",  "OlderFileVer"};
+
+std::string Staged(const std::string& file) {
+    return quon::test::ReadFileBytes(std::string(QUON_PAYLOAD_STAGE) + "\\" + file);
+}
+
+class ShippedModule : public LangFixture, public ::testing::WithParamInterface<Shipped> {
+protected:
+    void SetUp() override {
+        LangFixture::SetUp();
+        for (const auto& m : ShippedModules()) {
+            const std::string bytes = Staged(m.file);
+            ASSERT_FALSE(bytes.empty()) << m.file << " is not staged";
+            Write(m.file, bytes);
+        }
+        Write("!codes.lng", Staged("codes.lng"));
+    }
+    void Load(int lcid) {
+        ResetLanguageState();
+        Locale(static_cast<LCID>(lcid), setup::IsCyrillicUiLocale(static_cast<std::uint32_t>(lcid)));
+        ASSERT_TRUE(LoadLanguage()) << lcid;
+        ASSERT_TRUE(ui_.boxes.empty()) << ui_.boxes[0].text;
+    }
+};
+
+TEST_P(ShippedModule, IsSelectedForEachOfItsLocales) {
+    const auto& m = GetParam();
+    for (const int lcid : m.codes) {
+        Load(lcid);
+        EXPECT_EQ(Selected(), m.file) << lcid;
+    }
+    EXPECT_EQ(LangModuleFiles.size(), ShippedModules().size());  // "!codes.lng" is passed over
+    EXPECT_EQ(LangCharset, m.charset);
+    EXPECT_EQ(MessageLangId, m.codes.front());
+    EXPECT_EQ(LangString("langver"), std::to_string(m.version));
+    std::string codes;
+    for (const int c : m.codes) codes += (codes.empty() ? "" : "\r\n") + std::to_string(c);
+    EXPECT_EQ(LangText("LANGCODE", false), codes);
+    EXPECT_FALSE(setup::ProgNameLocal.empty());
+    EXPECT_EQ(setup::ProgNameLocal, LangString("progname"));
+}
+
+TEST_P(ShippedModule, AnswersEveryLookedUpEntry) {
+    const auto& m = GetParam();
+    Load(m.codes.front());
+    const std::string own = Staged(m.file);
+    const std::string fallback = Staged(setup::RussianUi ? "russian.lng" : "english.lng");
+    for (const std::string_view k : LookedUpKeys()) {
+        const std::string key(k);
+        const bool lacks =
+            m.file == "polish.lng" && std::count(kPolishLacks.begin(), kPolishLacks.end(), key);
+        EXPECT_EQ(FindEntryValue(own, key).has_value(), !lacks) << m.file << " [" << key << "]";
+        const bool text = std::count(kTextKeys.begin(), kTextKeys.end(), key) > 0;
+        const std::string value = text ? LangText(key, false) : LangString(key);
+        EXPECT_FALSE(value.empty()) << m.file << " [" << key << "]";
+        if (lacks) {
+            EXPECT_EQ(value, text ? FindEntryText(fallback, key, false).value_or("")
+                                  : FindEntryValue(fallback, key).value_or(""))
+                << key;
+        }
+    }
+    // The licence heading: the one-line lookup and the rest of the entry split it without overlap.
+    EXPECT_FALSE(LangText("prelicence", true).empty());
+    EXPECT_EQ(LangText("prelicence", false),
+              LangString("prelicence") + "\r\n" + LangText("prelicence", true));
+    EXPECT_TRUE(ui_.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, ShippedModule, ::testing::ValuesIn(ShippedModules()), [](const auto& info) {
+    return info.param.file.substr(0, info.param.file.find('.'));
+});
+
+// The English and Russian texts that the setup shows, byte for byte.
+struct Text {
+    std::string key;
+    std::string english;
+    std::u8string russian;
+};
+
+class FallbackModuleTexts : public ShippedModule {};
+
+TEST_F(FallbackModuleTexts, EnglishAndRussian) {
+    const std::vector<Text> texts = {
+        {"ProgName", "Quon", u8"Квон"},
+        {"ProgDescr0", "Forest ambient sounds", u8"Звуковая атмосфера леса"},
+        {"PreLicence", "Preparation for %1 setup\r\nQuon End-User Licence Agreement:",
+         u8"Подготовка к установке программы %1\r\nЛицензионное соглашение с конечным пользователем на "
+         u8"использование "
+         u8"программного обеспечения \"Квон\":"},
+        {"PostLicence", "I confirm that the Licence is read fully and all its conditions are accepted.",
+         u8"подтверждаю, что соглашение прочитано полностью, все его положения приняты."},
+        {"InstallOptions", "Installation Options", u8"Настройки установки"},
+        {"QuonFolder", "Setup destination folder:", u8"Папка, в которую будет установлена программа:"},
+        {"PathDemand", "The program's folder path string should contain \"Quon\" word!",
+         u8"Строка пути к папке с установленной программой обязательно должна содержать в себе слово "
+         u8"\"Quon\"!"},
+        {"BadFolder", "Can't create folder with such a name!", u8"Папку с таким именем создать невозможно!"},
+        {"DesktopShortcut", "create a shortcut to the program on my Desktop",
+         u8"поместить ярлык для запуска программы на \"Рабочий стол\""},
+        {"RunAfterInstall", "run the program after installation",
+         u8"запустить программу по окончании её установки"},
+        {"Cancel", "Cancel", u8"Отмена"},
+        {"Next", "Next", u8"Далее"},
+        {"FilesInstall", "Files copying...", u8"Установка файлов"},
+        {"SoundQuest", "Sound Question", u8"Резонный вопрос"},
+        {"OlderFileVer",
+         "%1 file installing is of older version than the same already installed.\r\n"
+         "Do you really want to replace existing new file with an older file?",
+         u8"Устанавливаемый файл %1 более старой версии, чем уже установленный.\r\n"
+         u8"Вы действительно хотите заменить уже имеющийся файл на более старый?"},
+        {"InstallDone",
+         "The %1 is now installed.\r\nA shortcut to the program is created on your Desktop.\r\n"
+         "You may move or remove it with no harm.",
+         u8"На Ваш компьютер установлена программа \"%1\".\r\nНа \"Рабочий стол\" помещён ярлык программы, "
+         u8"который "
+         u8"Вы\r\nможете без вреда удалить или переместить."},
+        {"Uninstall", "Uninstall the program", u8"Удаление программы"},
+    };
+    for (const bool russian : {false, true}) {
+        Load(russian ? 1049 : 1033);
+        for (const auto& t : texts) {
+            const std::string expected = russian ? setup::Cp1251(t.russian) : t.english;
+            EXPECT_EQ(LangText(t.key, false), expected) << (russian ? "russian " : "english ") << t.key;
+        }
+        // The licence is six lines and states the path rule.
+        const std::string licence = LangText("licencetext", false);
+        EXPECT_EQ(std::count(licence.begin(), licence.end(), '\n'), 5) << licence;
+        EXPECT_NE(licence.find("Quon"), std::string::npos);
+    }
+    EXPECT_TRUE(ui_.boxes.empty());
+}
+
+}  // namespace
+}  // namespace quon::lang::test

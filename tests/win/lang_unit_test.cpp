@@ -1,0 +1,395 @@
+#include "lang/lang_unit.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "lang_test_support.h"
+#include "platform/handles.h"
+
+namespace quon::lang::test {
+namespace {
+
+// A small module: its header entries and any further entries, each "key\nline\nline".
+std::string Module(const std::string& codes, const std::string& charset, const std::string& progName,
+                   const std::vector<std::string>& entries = {}, const std::string& ver = "2702") {
+    std::string text = "Test language module\r\n==========\r\nNotes for translators.\r\n\r\n[LangVer]\r\n" +
+                       ver + "\r\n\r\n[LangCode]\r\n" + codes + "\r\n\r\n";
+    if (!charset.empty()) text += "[LangCharSet]\r\n" + charset + "\r\n\r\n";
+    text += "[ProgName]\r\n" + progName + "\r\n\r\nPROGRAM INSTALLATION:\r\n\r\n";
+    for (const auto& e : entries) {
+        const std::size_t keyEnd = e.find('\n');
+        std::string body;
+        for (const char c : e.substr(keyEnd + 1)) body += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        text += "[" + e.substr(0, keyEnd) + "]\r\n" + body + "\r\n\r\n";
+    }
+    return text;
+}
+
+const std::vector<std::string> kEnglishEntries = {
+    "PreLicence\nPreparation for %1 setup\nQuon End-User Licence Agreement:",
+    "PostLicence\nI confirm that the Licence is read fully and all its conditions are accepted.",
+    "Cancel\nCancel", "Next\nNext"};
+
+std::string English() { return Module("1033\r\n2057\r\n3081", "255", "Quon", kEnglishEntries); }
+std::string Russian() {
+    return Module(
+        "1049\r\n1087\r\n1092\r\n2073", "204", setup::Cp1251(u8"Квон"),
+        {setup::Cp1251(u8"PreLicence\nПодготовка к установке программы %1\nЛицензионное соглашение"),
+         setup::Cp1251(u8"PostLicence\nподтверждаю"), setup::Cp1251(u8"Cancel\nОтмена")});
+}
+std::string German() { return Module("1031\r\n2055", "1", "Quon DE", {"Cancel\nAbbrechen"}, "2700"); }
+// Older, like the shipped Polish module: no licence entries, and an empty first line for the character set.
+std::string Polish() {
+    return "Polski\r\n[LangVer]\r\n2601\r\n\r\n[LangCode]\r\n1045\r\n\r\n[LangCharSet]\r\n\r\n238\r\n\r\n"
+           "[ProgName]\r\nQuon PL\r\n\r\n[Cancel]\r\nAnuluj\r\n";
+}
+
+// ---- Required modules ----
+
+struct MissingCase {
+    const char* name;
+    bool makeFolder;
+    std::vector<std::string> files;
+    LCID lcid;
+    bool russianUi;
+    std::string missing;
+};
+
+class LangMissingModule : public LangFixture, public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(LangMissingModule, NamesTheModuleTheFallbackRuleNeeds) {
+    const auto& c = GetParam();
+    if (!c.makeFolder) ::RemoveDirectoryA(LanguageDir().c_str());
+    for (const auto& f : c.files) Write(f, f == "english.lng" ? English() : Russian());
+    Locale(c.lcid, c.russianUi);
+    EXPECT_FALSE(LoadLanguage());
+    ASSERT_EQ(ui_.boxes.size(), 1u);
+    const auto& box = ui_.boxes[0];
+    EXPECT_EQ(box.text, MissingModuleText(c.missing, c.russianUi));
+    EXPECT_EQ(box.function, c.russianUi ? "MessageBoxExA" : "MessageBoxA");
+    EXPECT_EQ(box.type, 0x00200010u);
+    EXPECT_EQ(CurrentModuleIndex, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LangMissingModule,
+    ::testing::Values(
+        MissingCase{"EmptyFolderEnglishLocale", true, {}, 1033, false, "english.lng"},
+        MissingCase{"NoFolderEnglishLocale", false, {}, 1031, false, "english.lng"},
+        MissingCase{"EmptyFolderCyrillicLocale", true, {}, 1049, true, "russian.lng"},
+        MissingCase{"NoFolderCyrillicLocale", false, {}, 1087, true, "russian.lng"},
+        MissingCase{"CyrillicLocaleWithoutRussian", true, {"english.lng"}, 1058, true, "russian.lng"},
+        MissingCase{"EnglishLocaleWithoutEnglish", true, {"russian.lng"}, 1033, false, "english.lng"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LangFixture, EnglishAloneIsEnoughOutsideCyrillicLocales) {
+    Write("english.lng", English());
+    Locale(1049, false);
+    ASSERT_TRUE(LoadLanguage());
+    EXPECT_TRUE(ui_.boxes.empty());
+    EXPECT_EQ(Selected(), "english.lng");
+    EXPECT_EQ(RussianModuleIndex, -1);
+}
+
+// ---- Validation ----
+
+struct InvalidCase {
+    const char* name;
+    std::string german;
+    bool russianUi;
+};
+
+class LangInvalidModule : public LangFixture, public ::testing::WithParamInterface<InvalidCase> {};
+
+TEST_P(LangInvalidModule, StopsWithContainsErrorsForThatModule) {
+    Write("english.lng", English());
+    Write("russian.lng", Russian());
+    Write("german.lng", GetParam().german);
+    Locale(1033, GetParam().russianUi);  // english.lng would have been chosen
+    EXPECT_FALSE(LoadLanguage());
+    EXPECT_EQ(Texts(ui_), std::vector<std::string>{ContainsErrorsText("german.lng", GetParam().russianUi)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LangInvalidModule,
+    ::testing::Values(InvalidCase{"LetterInLangCode", Module("1031\r\n2O55", "1", "Q"), false},
+                      InvalidCase{"LetterInLangCodeRussianUi", Module("1031\r\n2O55", "1", "Q"), true},
+                      InvalidCase{"LetterInFirstLangCode", Module("1O31", "1", "Q"), false},
+                      InvalidCase{"VersionWithTrailingBlank", Module("1031", "1", "Q", {}, "2700 "), false},
+                      InvalidCase{"CharsetNotANumber", Module("1031", "ANSI", "Q"), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LangFixture, LeadingBlanksInNumbersAreValid) {
+    Write("english.lng", Module("  1033", " 255", "Quon", {}, "   2702"));
+    Locale(1033, false);
+    ASSERT_TRUE(LoadLanguage());
+    EXPECT_EQ(MessageLangId, 1033);
+    EXPECT_EQ(LangCharset, 255);
+}
+
+TEST_F(LangFixture, UnreadableModuleReportsEachLookupThenContainsErrors) {
+    Write("english.lng", English());
+    Write("german.lng", German());
+    // Held without sharing, so the setup cannot open it.
+    platform::unique_file lock(::CreateFileA((LanguageDir() + "german.lng").c_str(), GENERIC_READ, 0, nullptr,
+                                             OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(lock);
+    Locale(1033, false);
+    EXPECT_FALSE(LoadLanguage());
+    // The product name, then the character set, which as an empty text is no number: no lookup after it.
+    EXPECT_EQ(Texts(ui_), (std::vector<std::string>{FileErrorText("german.lng", false),
+                                                    FileErrorText("german.lng", false),
+                                                    ContainsErrorsText("german.lng", false)}));
+}
+
+TEST_F(LangFixture, NamesWithExclamationMarkArePassedOver) {
+    Write("english.lng", English());
+    Write("!codes.lng", "Afrikaans 1078 AFK\r\n[LangCode]\r\nnot a number");
+    Write("old!german.lng", Module("1O31", "1", "Q"));
+    Locale(1031, false);
+    ASSERT_TRUE(LoadLanguage());
+    EXPECT_TRUE(ui_.boxes.empty());
+    EXPECT_EQ(LangModuleFiles, std::vector<std::string>{"english.lng"});
+    EXPECT_EQ(Selected(), "english.lng");
+}
+
+TEST_F(LangFixture, EnglishModuleNameInAnotherCase) {
+    Write("English.LNG", English());
+    Locale(1033, false);
+    ASSERT_TRUE(LoadLanguage());
+    ASSERT_EQ(LangModuleFiles.size(), 1u);
+    EXPECT_EQ(LangModuleFiles[0], "English.LNG");  // spelled as the listing gives it
+    EXPECT_EQ(EnglishModuleIndex, 0);
+    EXPECT_EQ(LangString("cancel"), "Cancel");
+}
+
+// ---- Selection ----
+
+struct SelectCase {
+    const char* name;
+    LCID lcid;
+    bool russianUi;
+    std::string file;
+    int charset;
+    int langId;
+    std::string progName;
+};
+
+class LangSelection : public LangFixture, public ::testing::WithParamInterface<SelectCase> {};
+
+TEST_P(LangSelection, ByLocale) {
+    Write("english.lng", English());
+    Write("russian.lng", Russian());
+    Write("german.lng", German());
+    const auto& c = GetParam();
+    Locale(c.lcid, c.russianUi);
+    ASSERT_TRUE(LoadLanguage());
+    EXPECT_TRUE(ui_.boxes.empty());
+    EXPECT_EQ(Selected(), c.file);
+    EXPECT_EQ(LangCharset, c.charset);
+    EXPECT_EQ(MessageLangId, c.langId);
+    EXPECT_EQ(setup::ProgNameLocal, c.progName);
+    EXPECT_EQ(LocaleModuleIndex >= 0, c.lcid != 1046 && c.lcid != 1059);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LangSelection,
+    ::testing::Values(SelectCase{"Kazakh1087", 1087, true, "russian.lng", 204, 1049, setup::Cp1251(u8"Квон")},
+                      SelectCase{"EnglishUk2057", 2057, false, "english.lng", 255, 1033, "Quon"},
+                      SelectCase{"SwissGerman2055", 2055, false, "german.lng", 1, 1031, "Quon DE"},
+                      SelectCase{"UnlistedPortuguese", 1046, false, "english.lng", 255, 1033, "Quon"},
+                      SelectCase{"UnlistedBelarusian", 1059, true, "russian.lng", 204, 1049,
+                                 setup::Cp1251(u8"Квон")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LangFixture, LaterModuleWinsASharedLocale) {
+    Write("english.lng", English());
+    Write("german_a.lng", Module("1031", "1", "A"));
+    Write("german_b.lng", Module("3079\r\n1031", "1", "B"));
+    Locale(1031, false);
+    ASSERT_TRUE(LoadLanguage());
+    const auto a = std::find(LangModuleFiles.begin(), LangModuleFiles.end(), "german_a.lng");
+    const auto b = std::find(LangModuleFiles.begin(), LangModuleFiles.end(), "german_b.lng");
+    ASSERT_TRUE(a != LangModuleFiles.end() && b != LangModuleFiles.end());
+    EXPECT_EQ(Selected(), a > b ? "german_a.lng" : "german_b.lng");  // whichever the folder listed last
+}
+
+struct StoredCase {
+    const char* name;
+    std::optional<std::string> langFile;
+    std::string file;
+};
+
+class LangStoredChoice : public LangFixture, public ::testing::WithParamInterface<StoredCase> {};
+
+TEST_P(LangStoredChoice, LangFileValue) {
+    Write("english.lng", English());
+    Write("german.lng", German());
+    Write("russian.lng", Russian());
+    if (GetParam().langFile) SetLangFile(*GetParam().langFile);
+    Locale(1031, false);
+    ASSERT_TRUE(LoadLanguage());
+    EXPECT_EQ(Selected(), GetParam().file);
+    EXPECT_FALSE(setup::SettingsRegistry->HasCurrentKey());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LangStoredChoice,
+                         ::testing::Values(StoredCase{"ExactNameWinsOverLocale", "russian.lng",
+                                                      "russian.lng"},
+                                           StoredCase{"OtherCaseIsIgnored", "Russian.lng", "german.lng"},
+                                           StoredCase{"UnlistedNameIsIgnored", "french.lng", "german.lng"},
+                                           StoredCase{"SameAsLocale", "german.lng", "german.lng"},
+                                           StoredCase{"EmptyString", "", "german.lng"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LangFixture, LangFileOfAnotherTypeCountsAsAbsent) {
+    Write("english.lng", English());
+    Write("german.lng", German());
+    SetLangFileDword(1);
+    Locale(1031, false);
+    ASSERT_TRUE(LoadLanguage());
+    EXPECT_TRUE(ui_.boxes.empty());
+    EXPECT_EQ(Selected(), "german.lng");
+    EXPECT_FALSE(setup::SettingsRegistry->HasCurrentKey());
+}
+
+TEST_F(LangFixture, LoadLanguageWritesNothingBack) {
+    Write("english.lng", English());
+    Locale(1033, false);
+    ASSERT_TRUE(LoadLanguage());
+    setup::OpenSettingsKey();
+    EXPECT_FALSE(setup::SettingsRegistry->ValueExists("LangFile"));
+    setup::SettingsRegistry->CloseKey();
+}
+
+// ---- Lookups ----
+
+class LangPolishLookups : public LangFixture {
+protected:
+    void SetUp() override {
+        LangFixture::SetUp();
+        Write("english.lng", English());
+        Write("russian.lng", Russian());
+        Write("polish.lng", Polish());
+        Locale(1045, false);
+        ASSERT_TRUE(LoadLanguage());
+        ASSERT_EQ(Selected(), "polish.lng");
+    }
+};
+
+TEST_F(LangPolishLookups, MissingEntriesComeFromTheEnglishModule) {
+    EXPECT_EQ(LangString("postlicence"),
+              "I confirm that the Licence is read fully and all its conditions are accepted.");
+    EXPECT_EQ(LangText("prelicence", true), "Quon End-User Licence Agreement:");
+    EXPECT_EQ(LangFormat("PRELICENCE", {"Quon 2.6.15f.132", "descr"}),
+              "Preparation for Quon 2.6.15f.132 setup");
+    EXPECT_EQ(LangText("prelicence", false), "Preparation for %1 setup\r\nQuon End-User Licence Agreement:");
+    EXPECT_EQ(LangString("cancel"), "Anuluj");  // its own entry
+    EXPECT_EQ(LangString("nosuchentry"), "");
+    EXPECT_EQ(LangText("nosuchentry", false), "");
+    EXPECT_TRUE(ui_.boxes.empty());
+    EXPECT_EQ(LangCharset, 255);  // its own first line is empty
+    EXPECT_EQ(MessageLangId, 1045);
+    EXPECT_EQ(setup::ProgNameLocal, "Quon PL");
+}
+
+TEST_F(LangPolishLookups, CyrillicLocaleFallsBackToRussian) {
+    setup::RussianUi = true;
+    EXPECT_EQ(LangString("postlicence"), setup::Cp1251(u8"подтверждаю"));
+    EXPECT_EQ(LangText("prelicence", true), setup::Cp1251(u8"Лицензионное соглашение"));
+}
+
+TEST_F(LangPolishLookups, FallbackFailsOnceAfterInstallDirChanged) {
+    quon::test::ScratchDir elsewhere;
+    setup::InstallDir = elsewhere.path();
+    EXPECT_EQ(LangString("postlicence"), "");
+    EXPECT_EQ(Texts(ui_), std::vector<std::string>{FileErrorText("english.lng", false)});
+    ui_.boxes.clear();
+    // The selected module is still read from where it was found.
+    EXPECT_EQ(LangString("cancel"), "Anuluj");
+    EXPECT_EQ(LangText("prelicence", true), "");
+    EXPECT_EQ(Texts(ui_), std::vector<std::string>{FileErrorText("english.lng", false)});
+}
+
+TEST_F(LangFixture, MultiLineTextsAndFormats) {
+    Write("english.lng",
+          Module(
+              "1033", "255", "Quon",
+              {"OlderFileVer\n%1 file installing is of older version than the same already installed.\n"
+               "Do you really want to replace existing new file with an older file?",
+               "InstallDone\nThe %1 is now installed.\nA shortcut to the program is created on your Desktop.",
+               "Strange\n%2 and %1\n%1 again"}));
+    Locale(1033, false);
+    ASSERT_TRUE(LoadLanguage());
+    EXPECT_EQ(LangTextFormat("olderfilever", {"C:\\Q\\qnac.3bs"}, false),
+              "C:\\Q\\qnac.3bs file installing is of older version than the same already installed.\r\n"
+              "Do you really want to replace existing new file with an older file?");
+    EXPECT_EQ(LangFormat("installdone", {"Quon 2.6.15f.132\r\nForest ambient sounds"}),
+              "The Quon 2.6.15f.132\r\nForest ambient sounds is now installed.");
+    EXPECT_EQ(LangTextFormat("strange", {"a", "b"}, true), "a again");
+    EXPECT_EQ(LangTextFormat("strange", {"a"}, false), "%2 and a\r\na again");
+    EXPECT_EQ(LangText("cancel", true), "");
+    // The selected module is the fallback too: it is opened a second time for reading, and has no such entry.
+    EXPECT_EQ(LangString("nosuchentry"), "");
+    EXPECT_TRUE(ui_.boxes.empty());
+}
+
+TEST_F(LangFixture, SelectedModuleStaysOpenForReadersOnlyAndIsReadAfresh) {
+    Write("english.lng", English());
+    Write("german.lng", German());
+    Locale(1031, false);
+    ASSERT_TRUE(LoadLanguage());
+    const std::string german = LanguageDir() + "german.lng";
+    const std::string english = LanguageDir() + "english.lng";
+    EXPECT_EQ(LangString("next"), "Next");  // from the fallback, which is closed again afterwards
+    platform::unique_file reader(
+        ::CreateFileA(german.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    EXPECT_TRUE(reader);
+    reader.reset();
+    platform::unique_file writer(::CreateFileA(german.c_str(), GENERIC_WRITE,
+                                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                                               nullptr));
+    EXPECT_FALSE(writer);
+    platform::unique_file fallbackWriter(
+        ::CreateFileA(english.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    EXPECT_TRUE(fallbackWriter);
+    fallbackWriter.reset();
+
+    CloseLanguageFile();
+    Write("german.lng", Module("1031", "1", "Quon neu", {"Cancel\nAbbruch"}));
+    EXPECT_EQ(LangString("cancel"), "Abbruch");  // no cache: the lookup reads the file again
+    EXPECT_TRUE(ui_.boxes.empty());
+}
+
+TEST_F(LangFixture, ShowLangWarningBox) {
+    Write("english.lng", English());
+    Write("german.lng", German());
+    Locale(2055, false);
+    ASSERT_TRUE(LoadLanguage());
+    ShowLangWarning("Achtung");
+    ASSERT_EQ(ui_.boxes.size(), 1u);
+    const auto& box = ui_.boxes[0];
+    EXPECT_EQ(box.function, "MessageBoxExA");
+    EXPECT_EQ(box.owner, nullptr);
+    EXPECT_EQ(box.text, "Achtung");
+    EXPECT_EQ(box.caption, "Quon DE");
+    EXPECT_EQ(box.type, 0x42030u);
+    EXPECT_EQ(box.language, 1031);
+}
+
+TEST_F(LangFixture, ShowLangFileErrorTexts) {
+    ShowLangFileError("polish.lng");
+    Locale(1049, true);
+    ShowLangFileError("polish.lng");
+    ASSERT_EQ(ui_.boxes.size(), 2u);
+    EXPECT_EQ(ui_.boxes[0].text, "Can't handle the language support file polish.lng");
+    // "Не удаётся работать с файлом языковой поддержки " in code page 1251.
+    EXPECT_EQ(ui_.boxes[1].text,
+              "\xCD\xE5 \xF3\xE4\xE0\xB8\xF2\xF1\xFF \xF0\xE0\xE1\xEE\xF2\xE0\xF2\xFC \xF1 "
+              "\xF4\xE0\xE9\xEB\xEE\xEC "
+              "\xFF\xE7\xFB\xEA\xEE\xE2\xEE\xE9 \xEF\xEE\xE4\xE4\xE5\xF0\xE6\xEA\xE8 polish.lng");
+}
+
+}  // namespace
+}  // namespace quon::lang::test
