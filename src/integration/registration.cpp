@@ -59,7 +59,8 @@ bool RegisterProduct(bool desktopShortcut) {
     const std::string description = lang::LangText("progdescr0", false);
     try {
         SettingsRegistry->SetRootKey(HKEY_LOCAL_MACHINE);
-        SettingsRegistry->OpenKey(UninstallKeyPath + ProgName, true);  // a failed open makes the first write raise
+        // Not tested: a key that failed to open makes the first write raise.
+        SettingsRegistry->OpenKey(UninstallKeyPath + ProgName, true);
         WriteUninstallEntry();
 
         DeleteFolder(UserMenuDir);
@@ -93,8 +94,7 @@ void RemoveAutoStart() {
         // Without a known Startup folder there is no link of ours to remove.
         if (!IsFullPath(StartupDir)) return;
         const std::string link = StartupDir + ProgName + ".lnk";
-        if (IsFile(link) && !::DeleteFileA(link.c_str()))
-            throw platform::FileError("Cannot delete " + link);
+        if (IsFile(link) && !::DeleteFileA(link.c_str())) throw platform::FileError("Cannot delete " + link);
     } catch (const std::exception&) {
         ShowWarning("Can't handle Startup System!", Cp1251(u8"Нет доступа к системе автозапуска!"));
     }

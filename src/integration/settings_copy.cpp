@@ -15,11 +15,16 @@ namespace {
 
 TValKind KindOf(platform::RegDataType type) {
     switch (type) {
-        case platform::RegDataType::String: return TValKind::String;
-        case platform::RegDataType::ExpandString: return TValKind::ExpandString;
-        case platform::RegDataType::Integer: return TValKind::Integer;
-        case platform::RegDataType::Binary: return TValKind::Binary;
-        default: return TValKind::Other;
+        case platform::RegDataType::String:
+            return TValKind::String;
+        case platform::RegDataType::ExpandString:
+            return TValKind::ExpandString;
+        case platform::RegDataType::Integer:
+            return TValKind::Integer;
+        case platform::RegDataType::Binary:
+            return TValKind::Binary;
+        default:
+            return TValKind::Other;
     }
 }
 
@@ -31,13 +36,18 @@ TVal::TVal(const std::string& name, const platform::RegDataInfo& info)
     try {
         switch (Kind) {
             case TValKind::String:
-            case TValKind::ExpandString: StrValue = reg.ReadString(name); break;
-            case TValKind::Integer: IntValue = reg.ReadInteger(name); break;
+            case TValKind::ExpandString:
+                StrValue = reg.ReadString(name);
+                break;
+            case TValKind::Integer:
+                IntValue = reg.ReadInteger(name);
+                break;
             case TValKind::Binary:
                 BinValue.assign(static_cast<size_t>(DataSize > 0 ? DataSize : 0), 0);
                 reg.ReadBinaryData(name, BinValue.data(), static_cast<int>(BinValue.size()));
                 break;
-            case TValKind::Other: break;
+            case TValKind::Other:
+                break;
         }
     } catch (const platform::RegistryError&) {
         // The value changed since it was queried: it is copied with its empty text, 0 or zero bytes.
@@ -70,14 +80,19 @@ bool WriteKeyValues() {
         if (!entry.object) continue;
         const TVal& value = *entry.object;
         switch (value.Kind) {
-            case TValKind::String:
-            case TValKind::ExpandString: reg.WriteString(entry.name, value.StrValue); break;  // arrives as REG_SZ
-            case TValKind::Integer: reg.WriteInteger(entry.name, value.IntValue); break;
+            case TValKind::String:  // an expandable string arrives as a plain one, with the same text
+            case TValKind::ExpandString:
+                reg.WriteString(entry.name, value.StrValue);
+                break;
+            case TValKind::Integer:
+                reg.WriteInteger(entry.name, value.IntValue);
+                break;
             case TValKind::Binary:
                 reg.WriteBinaryData(entry.name, value.BinValue.data(),
                                     std::min<int>(value.DataSize, static_cast<int>(value.BinValue.size())));
                 break;
-            case TValKind::Other: break;
+            case TValKind::Other:
+                break;
         }
         entry.object.reset();
     }

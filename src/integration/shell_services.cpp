@@ -62,7 +62,8 @@ void RunProgram() {
     // The full path, so that the shell starts this copy and never one that App Paths or PATH would find.
     const std::string program = InstallDir + ProgName + ".exe";
     ::SetCurrentDirectoryA(InstallDir.c_str());
-    platform::Ui().shellExecuteA(nullptr, "open", program.c_str(), nullptr, InstallDir.c_str(), SW_SHOWNORMAL);
+    platform::Ui().shellExecuteA(nullptr, "open", program.c_str(), nullptr, InstallDir.c_str(),
+                                 SW_SHOWNORMAL);
 }
 
 }  // namespace quon::integration

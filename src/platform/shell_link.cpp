@@ -18,7 +18,8 @@ namespace {
 
 std::wstring Widen(const std::string& text) {
     if (text.empty()) return std::wstring();
-    const int count = ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    const int count =
+        ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
     if (count <= 0) throw ComError("Cannot convert the link file name");
     std::wstring wide(static_cast<size_t>(count), L'\0');
     ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), count);

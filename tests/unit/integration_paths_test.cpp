@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "integration/install_date.h"
+#include "integration/path_ops.h"
+#include "integration/uninstall_path.h"
+
+namespace quon::integration {
+namespace {
+
+struct PathCase {
+    const char* path;
+    const char* added;     // AddBackslash
+    const char* stripped;  // StripBackslash
+};
+
+void PrintTo(const PathCase& c, std::ostream* os) { *os << '"' << c.path << '"'; }
+
+class BackslashTest : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(BackslashTest, AddsAndStripsOneFinalBackslash) {
+    const auto& c = GetParam();
+    std::string path = c.path;
+    AddBackslash(path);
+    EXPECT_EQ(path, c.added);
+    EXPECT_EQ(StripBackslash(c.path), c.stripped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BackslashTest,
+    ::testing::Values(PathCase{"", "", ""}, PathCase{"C:", "C:\\", "C:"}, PathCase{"C:\\", "C:\\", "C:"},
+                      PathCase{"D:\\Apps\\Quon\\", "D:\\Apps\\Quon\\", "D:\\Apps\\Quon"},
+                      PathCase{"D:\\Apps\\\\", "D:\\Apps\\\\", "D:\\Apps\\"},  // one only
+                      PathCase{"D:/Apps/", "D:/Apps/\\", "D:/Apps/"}));        // "/" is no separator
+
+struct FolderCase {
+    const char* uninstallString;
+    const char* folder;
+};
+
+void PrintTo(const FolderCase& c, std::ostream* os) { *os << '"' << c.uninstallString << '"'; }
+
+class UninstallFolderPartTest : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(UninstallFolderPartTest, CutsToTheFolderOrGivesNothing) {
+    EXPECT_EQ(UninstallFolderPart(GetParam().uninstallString), GetParam().folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UninstallFolderPartTest,
+    ::testing::Values(FolderCase{"D:\\Apps\\Quon\\uninstall.exe", "D:\\Apps\\Quon\\"},
+                      FolderCase{"C:\\uninstall.exe", "C:\\"},
+                      FolderCase{"D:\\Apps\\Quon\\", "D:\\Apps\\"},  // the last character is never looked at
+                      FolderCase{"\\\\server\\share\\Quon\\uninstall.exe", "\\\\server\\share\\Quon\\"},
+                      // No usable folder: the caller keeps its default proposal.
+                      FolderCase{"", ""}, FolderCase{"\\", ""}, FolderCase{"uninstall.exe", ""},
+                      FolderCase{"C:\\", ""},                 // its only "\" is the last character
+                      FolderCase{"Quon\\uninstall.exe", ""},  // relative
+                      FolderCase{"\\uninstall.exe", ""},      // relative to the current drive
+                      FolderCase{"C:uninstall.exe", ""},
+                      FolderCase{"\"C:\\Program Files\\Quon\\uninstall.exe\"", ""}));  // quoted: taken as is
+
+TEST(PathOpsTest, ExtractFolderStopsAtTheLastBackslashOrColon) {
+    EXPECT_EQ(ExtractFolder("C:\\Program Files\\Quon\\quon.exe"), "C:\\Program Files\\Quon\\");
+    EXPECT_EQ(ExtractFolder("C:quon.exe"), "C:");
+    EXPECT_EQ(ExtractFolder("quon.exe"), "");
+}
+
+TEST(PathOpsTest, FullPathsAreDriveRootedOrUnc) {
+    for (const char* full : {"C:\\", "z:\\a", "\\\\server\\share"}) EXPECT_TRUE(IsFullPath(full)) << full;
+    for (const char* relative : {"", "C:", "C:a\\", "Quon\\", "\\Quon\\", "\\\\\\x", "1:\\a", "\xC0:\\"})
+        EXPECT_FALSE(IsFullPath(relative)) << relative;
+}
+
+struct DateCase {
+    int year, month, day;
+    const char* text;
+};
+
+void PrintTo(const DateCase& c, std::ostream* os) { *os << c.text; }
+
+class InstallDateTest : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(InstallDateTest, FourDigitYearThenTwoDigitMonthAndDay) {
+    const auto& c = GetParam();
+    EXPECT_EQ(FormatInstallDate(c.year, c.month, c.day), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, InstallDateTest,
+                         ::testing::Values(DateCase{2024, 2, 1, "20240201"},
+                                           DateCase{2023, 12, 31, "20231231"},
+                                           DateCase{2025, 3, 7, "20250307"},
+                                           DateCase{999, 10, 10, "09991010"}));
+
+}  // namespace
+}  // namespace quon::integration

@@ -1,0 +1,322 @@
+#include "integration/registration.h"
+
+#include <gtest/gtest.h>
+
+#include "integration/environment.h"
+#include "integration/install_date.h"
+#include "integration_test_support.h"
+#include "lang/lang_unit.h"
+#include "payload/setup_rim.h"
+#include "setup/setup_driver.h"
+#include "setup/shared_state.h"
+#include "support/scratch.h"
+#include "support/ui_recorder.h"
+
+namespace quon::integration {
+namespace {
+
+using namespace setup;
+
+const std::string kUninstallKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quon";
+const std::string kDefaultSettingsKey = ".DEFAULT\\Software\\Orv's\\Quon";
+const char* const kPayloadText = "Quon integration payload\r\n";  // integration_test.rc
+
+// An English-like module: the header entries and the three texts that registration looks up.
+const char* const kModule =
+    "Quon language module used by the integration tests\r\n"
+    "==================================================\r\n"
+    "\r\n"
+    "[LangVer]\r\n2702\r\n\r\n"
+    "[LangName]\r\nEnglish\r\n\r\n"
+    "[EngLangBrief]\r\nEng\r\n\r\n"
+    "[LangCode]\r\n1033\r\n2057\r\n\r\n"
+    "[LangCharSet]\r\n255\r\n\r\n"
+    "[ProgName]\r\nQuon Player\r\n\r\n"
+    "[ProgDescr0]\r\nForest ambient sounds\r\n\r\n"
+    "[FilesInstall]\r\nFiles copying...\r\n\r\n"
+    "PROGRAM UNINSTALLATION:\r\n"
+    "[Uninstall]\r\nUninstall the program\r\n";
+
+class RegistrationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InitSharedState();
+        SetProductIdentity();
+        RussianUi = false;
+        AdminRights = true;
+        ::RegDeleteTreeA(HKEY_LOCAL_MACHINE, kUninstallKey.c_str());
+        ::RegDeleteKeyA(HKEY_LOCAL_MACHINE, kUninstallKey.c_str());
+
+        const std::string root = scratch.path();
+        InstallDir = root + "Quon\\";
+        for (const char* folder : {"Quon", "Quon\\language", "Programs", "User", "Desktop", "Startup"})
+            ASSERT_TRUE(::CreateDirectoryA((root + folder).c_str(), nullptr)) << folder;
+        ASSERT_TRUE(test::WriteFileBytes(InstallDir + "language\\english.lng", kModule));
+        lang::ResetLanguageState();
+        ASSERT_TRUE(lang::LoadLanguage());
+        ASSERT_EQ(lang::LangString("progname"), "Quon Player");
+
+        UninstallKeyPath = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
+        CommonMenuDir = root + "Programs\\Quon\\";
+        UserMenuDir = root + "User\\Quon\\";
+        UserMenuDirRu = root + "User\\\xCA\xE2\xEE\xED\\";
+        CommonDesktopDir = root + "Desktop\\";
+        StartupDir = root + "Startup\\";
+        // The shortcut targets, as the payload would leave them.
+        ASSERT_TRUE(test::WriteFileBytes(InstallDir + "quon.exe", "MZ"));
+        ASSERT_TRUE(test::WriteFileBytes(InstallDir + "uninstall.exe", "MZ"));
+        payload::FileList = "qidemo.txt;";
+    }
+    void TearDown() override {
+        lang::CloseLanguageFile();
+        lang::ResetLanguageState();
+        FreeSharedState();
+        payload::FileList.clear();
+        UserMenuDir.clear();
+        UserMenuDirRu.clear();
+        AdminRights = true;
+        RussianUi = false;
+    }
+
+    test::RawValue Entry(const std::string& name) {
+        return test::ReadRaw(HKEY_LOCAL_MACHINE, kUninstallKey, name);
+    }
+    int EntryValueCount() {
+        HKEY key = nullptr;
+        if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, kUninstallKey.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+            return -1;
+        DWORD count = 0;
+        ::RegQueryInfoKeyA(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count, nullptr,
+                           nullptr, nullptr, nullptr);
+        ::RegCloseKey(key);
+        return static_cast<int>(count);
+    }
+    void ExpectLink(const std::string& linkFile, const std::string& target) {
+        const auto link = test::ReadLink(linkFile);
+        ASSERT_TRUE(link.loaded) << linkFile;
+        EXPECT_EQ(link.path, target);
+        EXPECT_EQ(link.workingDirectory, InstallDir);
+        EXPECT_EQ(link.description, "Forest ambient sounds");
+        EXPECT_EQ(link.arguments, "");
+        EXPECT_EQ(link.iconPath, target);
+        EXPECT_EQ(link.iconIndex, 0);
+    }
+
+    test::ComScope com;
+    test::RegKeyBackup uninstall{HKEY_LOCAL_MACHINE, kUninstallKey};
+    test::RegKeyBackup defaultSettings{HKEY_USERS, kDefaultSettingsKey};
+    test::ScratchDir scratch;
+    test::CurrentDirGuard cwd;
+    test::UiRecorder ui;
+};
+
+TEST_F(RegistrationTest, WritesTheEntryInstallsAndMakesTheShortcuts) {
+    ASSERT_TRUE(RegisterProduct(true));
+    EXPECT_TRUE(ui.boxes.empty());
+
+    const std::string web = ProductWebAddress;
+    ASSERT_FALSE(web.empty());
+    EXPECT_NE(web.back(), '/');
+    struct Expected {
+        const char* name;
+        DWORD type;
+        std::string data;
+    };
+    const std::string dword2("\x02\0\0\0", 4), dword6("\x06\0\0\0", 4);
+    const Expected expected[] = {
+        {"DisplayName", REG_SZ, "Quon Player"},
+        {"UninstallString", REG_SZ, InstallDir + "uninstall.exe"},
+        {"VersionMajor", REG_DWORD, dword2},
+        {"VersionMinor", REG_DWORD, dword6},
+        {"InstallLocation", REG_SZ, scratch.path() + "Quon"},
+        {"Publisher", REG_SZ, "Orvantis"},
+        {"URLInfoAbout", REG_SZ, web},
+        {"HelpLink", REG_SZ, web + "/Quon.htm"},
+        {"URLUpdateInfo", REG_SZ, web + "/Quon.htm"},
+    };
+    for (const auto& e : expected) {
+        const auto value = Entry(e.name);
+        ASSERT_TRUE(value.exists) << e.name;
+        EXPECT_EQ(value.type, e.type) << e.name;
+        EXPECT_EQ(e.type == REG_SZ ? value.text() : value.data, e.data) << e.name;
+    }
+    const auto date = Entry("InstallDate");
+    EXPECT_EQ(date.type, static_cast<DWORD>(REG_SZ));
+    EXPECT_EQ(date.text(), FormatInstallDate());
+    EXPECT_EQ(date.text().size(), 8u);
+    EXPECT_EQ(EntryValueCount(), 10);
+
+    EXPECT_EQ(test::ReadFileBytes(InstallDir + "qidemo.txt"), kPayloadText);
+    EXPECT_TRUE(payload::FileList.empty());
+    ExpectLink(CommonMenuDir + "Quon Player.lnk", InstallDir + "Quon.exe");  // ProgName + ".exe"
+    ExpectLink(CommonDesktopDir + "Quon Player.lnk", InstallDir + "Quon.exe");
+    ExpectLink(CommonMenuDir + "Uninstall the program.lnk", InstallDir + "uninstall.exe");
+
+    // The settings key stays open behind the operation.
+    EXPECT_TRUE(SettingsRegistry->HasCurrentKey());
+    EXPECT_EQ(SettingsRegistry->RootKey(), HKEY_USERS);
+    EXPECT_EQ(SettingsRegistry->CurrentPath(), kDefaultSettingsKey);
+}
+
+TEST_F(RegistrationTest, OldMenuFoldersGoWithTheirContent) {
+    for (const std::string& folder : {UserMenuDir, UserMenuDirRu, CommonMenuDir}) {
+        ASSERT_TRUE(::CreateDirectoryA(folder.c_str(), nullptr));
+        ASSERT_TRUE(::CreateDirectoryA((folder + "sub").c_str(), nullptr));
+        ASSERT_TRUE(test::WriteFileBytes(folder + "sub\\old.lnk", "old"));
+        ASSERT_TRUE(test::WriteFileBytes(folder + "Old Quon.lnk", "old"));
+    }
+    ASSERT_TRUE(RegisterProduct(false));
+    EXPECT_FALSE(test::DirExists(UserMenuDir));
+    EXPECT_FALSE(test::DirExists(UserMenuDirRu));
+    EXPECT_TRUE(test::DirExists(scratch.path() + "User"));
+    EXPECT_FALSE(test::FileExists(CommonMenuDir + "Old Quon.lnk"));
+    EXPECT_FALSE(test::DirExists(CommonMenuDir + "sub"));
+    EXPECT_TRUE(test::FileExists(CommonMenuDir + "Quon Player.lnk"));
+}
+
+TEST_F(RegistrationTest, UnsetVersionsAreNeitherWrittenNorRemoved) {
+    ASSERT_TRUE(test::WriteRawDword(HKEY_LOCAL_MACHINE, kUninstallKey, "VersionMajor", 1));
+    ProgVersionMajor = -1;
+    ProgVersionMinor = -1;
+    ASSERT_TRUE(RegisterProduct(false));
+    const auto major = Entry("VersionMajor");
+    EXPECT_EQ(major.type, static_cast<DWORD>(REG_DWORD));
+    EXPECT_EQ(major.data, std::string("\x01\0\0\0", 4));
+    EXPECT_FALSE(Entry("VersionMinor").exists);
+    EXPECT_EQ(EntryValueCount(), 9);  // the eight always written and the old VersionMajor
+}
+
+TEST_F(RegistrationTest, ARussianUserGetsTheRussianPublisher) {
+    RussianUi = true;  // after the module was selected: names still follow the module
+    ASSERT_TRUE(RegisterProduct(false));
+    EXPECT_EQ(Entry("Publisher").text(), "\xCE\xF0\xE2\xE0\xED\xF2\xE8\xF1");  // "Орвантис" in code page 1251
+    EXPECT_EQ(Entry("DisplayName").text(), "Quon Player");
+}
+
+TEST_F(RegistrationTest, NoDesktopLinkUnlessAskedAndAnOldOneStays) {
+    const std::string desktopLink = CommonDesktopDir + "Quon Player.lnk";
+    ASSERT_TRUE(RegisterProduct(false));
+    EXPECT_FALSE(test::FileExists(desktopLink));
+
+    ASSERT_TRUE(test::WriteFileBytes(desktopLink, "an earlier link"));
+    payload::FileList = "qidemo.txt;";
+    ASSERT_TRUE(RegisterProduct(false));
+    EXPECT_EQ(test::ReadFileBytes(desktopLink), "an earlier link");
+}
+
+TEST_F(RegistrationTest, AFailingInstallationLeavesTheEntryAndAnEmptyMenu) {
+    ASSERT_TRUE(::CreateDirectoryA(CommonMenuDir.c_str(), nullptr));
+    ASSERT_TRUE(test::WriteFileBytes(CommonMenuDir + "Quon Player.lnk", "old"));
+    payload::FileList.clear();  // InstallFiles returns false for an empty list
+
+    EXPECT_FALSE(RegisterProduct(true));
+    EXPECT_EQ(Entry("DisplayName").text(), "Quon Player");
+    EXPECT_EQ(EntryValueCount(), 10);
+    EXPECT_TRUE(test::DirExists(CommonMenuDir));
+    WIN32_FIND_DATAA data;
+    HANDLE find = ::FindFirstFileA((CommonMenuDir + "*.lnk").c_str(), &data);
+    EXPECT_EQ(find, INVALID_HANDLE_VALUE) << "no shortcut is made";
+    if (find != INVALID_HANDLE_VALUE) ::FindClose(find);
+    EXPECT_FALSE(test::FileExists(CommonDesktopDir + "Quon Player.lnk"));
+    EXPECT_FALSE(SettingsRegistry->HasCurrentKey());
+}
+
+TEST_F(RegistrationTest, AnUnwritableEntryEndsTheSequenceSilently) {
+    UninstallKeyPath = "Software\\" + std::string(300, 'x') + "\\";  // a key that cannot be made
+    ASSERT_TRUE(::CreateDirectoryA(UserMenuDir.c_str(), nullptr));
+
+    EXPECT_TRUE(RegisterProduct(true));
+    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_TRUE(test::DirExists(UserMenuDir)) << "no folder work after the failed write";
+    EXPECT_EQ(payload::FileList, "qidemo.txt;") << "no installation";
+    EXPECT_FALSE(test::FileExists(CommonMenuDir + "Quon Player.lnk"));
+    EXPECT_EQ(SettingsRegistry->CurrentPath(), kDefaultSettingsKey);
+}
+
+// With no Programs or Desktop folder found the folders would be relative to the current folder, which the
+// setup must not touch: a "Quon" folder of the user's there keeps its content and gets no links.
+TEST_F(RegistrationTest, RelativeMenuFoldersAreNotTouched) {
+    const std::string here = scratch.path() + "Startup\\";
+    ASSERT_TRUE(::CreateDirectoryA((here + "Quon").c_str(), nullptr));
+    ASSERT_TRUE(test::WriteFileBytes(here + "Quon\\mine.txt", "the user's"));
+    ASSERT_TRUE(::SetCurrentDirectoryA(here.c_str()));
+    CommonMenuDir = "Quon\\";
+    UserMenuDir = "Quon\\";
+    UserMenuDirRu = "\xCA\xE2\xEE\xED\\";
+    CommonDesktopDir.clear();
+
+    ASSERT_TRUE(RegisterProduct(true));
+    EXPECT_EQ(test::ReadFileBytes(here + "Quon\\mine.txt"), "the user's");
+    EXPECT_FALSE(test::FileExists(here + "Quon\\Quon Player.lnk"));
+    EXPECT_FALSE(test::FileExists(here + "Quon Player.lnk"));
+    EXPECT_EQ(test::ReadFileBytes(InstallDir + "qidemo.txt"), kPayloadText);
+}
+
+TEST_F(RegistrationTest, DeleteFolderOnlyDeletesAnExistingFullPathFolder) {
+    const std::string folder = scratch.path() + "Gone\\";
+    ASSERT_TRUE(::CreateDirectoryA(folder.c_str(), nullptr));
+    ASSERT_TRUE(test::WriteFileBytes(folder + "a.txt", "a"));
+    EXPECT_FALSE(DeleteFolder(folder + "a.txt"));
+    EXPECT_FALSE(DeleteFolder(scratch.path() + "Missing\\"));
+    ASSERT_TRUE(::SetCurrentDirectoryA(scratch.path().c_str()));
+    EXPECT_FALSE(DeleteFolder("Gone\\"));
+    EXPECT_TRUE(test::FileExists(folder + "a.txt"));
+    EXPECT_TRUE(DeleteFolder(folder));
+    EXPECT_FALSE(test::DirExists(folder));
+}
+
+TEST_F(RegistrationTest, CreateShortcutReplacesALinkAndNeedsItsFolder) {
+    const std::string link = scratch.path() + "Desktop\\x.lnk";
+    ASSERT_TRUE(test::WriteFileBytes(link, "not a link"));
+    EXPECT_TRUE(CreateShortcut(InstallDir + "quon.exe", link, "d"));
+    EXPECT_EQ(test::ReadLink(link).path, InstallDir + "quon.exe");
+    EXPECT_FALSE(CreateShortcut(InstallDir + "quon.exe", scratch.path() + "NoSuchFolder\\x.lnk", "d"));
+    EXPECT_FALSE(test::DirExists(scratch.path() + "NoSuchFolder"));
+}
+
+// RemoveAutoStart
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(RegistrationTest, RemoveAutoStartDeletesTheStartupLinkOnly) {
+    const std::string link = StartupDir + "Quon.lnk";
+    ASSERT_TRUE(test::WriteFileBytes(link, "link"));
+    ASSERT_TRUE(test::WriteFileBytes(StartupDir + "Other.lnk", "link"));
+    RemoveAutoStart();
+    EXPECT_FALSE(test::FileExists(link));
+    EXPECT_TRUE(test::FileExists(StartupDir + "Other.lnk"));
+    RemoveAutoStart();  // nothing left to remove: no message
+    EXPECT_TRUE(ui.boxes.empty());
+}
+
+TEST_F(RegistrationTest, RemoveAutoStartWarnsWhenTheLinkCannotBeDeleted) {
+    const std::string link = StartupDir + "Quon.lnk";
+    ASSERT_TRUE(test::WriteFileBytes(link, "link"));
+    HANDLE held =
+        ::CreateFileA(link.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    for (bool russian : {false, true}) {
+        ui.boxes.clear();
+        RussianUi = russian;
+        RemoveAutoStart();
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(ui.boxes[0].type, 0x00042030u);
+        EXPECT_EQ(ui.boxes[0].text,
+                  russian ? "\xCD\xE5\xF2 \xE4\xEE\xF1\xF2\xF3\xEF\xE0 \xEA \xF1\xE8\xF1\xF2\xE5\xEC"
+                            "\xE5 \xE0\xE2\xF2\xEE\xE7\xE0\xEF\xF3\xF1\xEA\xE0!"
+                          : "Can't handle Startup System!");
+    }
+    ::CloseHandle(held);
+    EXPECT_TRUE(test::FileExists(link));
+}
+
+TEST_F(RegistrationTest, RemoveAutoStartWithoutAStartupFolderTouchesNothing) {
+    ASSERT_TRUE(::SetCurrentDirectoryA(scratch.path().c_str()));
+    ASSERT_TRUE(test::WriteFileBytes(scratch.path() + "Quon.lnk", "the user's"));
+    StartupDir.clear();
+    RemoveAutoStart();
+    EXPECT_TRUE(test::FileExists(scratch.path() + "Quon.lnk"));
+    EXPECT_TRUE(ui.boxes.empty());
+}
+
+}  // namespace
+}  // namespace quon::integration
