@@ -1,0 +1,69 @@
+#include "payload/file_list_rules.h"
+
+#include <algorithm>
+
+#include "payload/version_compare.h"
+
+namespace quon::payload {
+
+int CountListNames(std::string_view fileList) {
+    return static_cast<int>(std::count(fileList.begin(), fileList.end(), ';'));
+}
+
+std::string_view FirstListEntry(std::string_view fileList) { return fileList.substr(0, fileList.find(';')); }
+
+std::string_view RestOfList(std::string_view fileList) {
+    const std::size_t end = fileList.find(';');
+    return end == std::string_view::npos ? std::string_view{} : fileList.substr(end + 1);
+}
+
+std::string_view FileNamePart(std::string_view path) {
+    const std::size_t sep = path.find_last_of("\\:");
+    return sep == std::string_view::npos ? path : path.substr(sep + 1);
+}
+
+std::string EntryStem(std::string_view entry) {
+    const std::string_view name = FileNamePart(entry);
+    return std::string(name.substr(0, name.rfind('.')));
+}
+
+std::string EntryType(std::string_view entry) {
+    const std::string_view name = FileNamePart(entry);
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string_view::npos ? std::string{} : std::string(name.substr(dot + 1));
+}
+
+std::string DestinationFor(std::string_view installDir, std::string_view entry, std::string_view fileType) {
+    if (fileType == "lng") {
+        std::string dest = std::string(installDir) + "language\\" + std::string(entry);
+        // Only the file name is searched: a folder path holding "codes" changes nothing.
+        const std::size_t nameStart = dest.size() - FileNamePart(dest).size();
+        const std::size_t codes = dest.find("codes", nameStart);
+        if (codes != std::string::npos) dest.insert(codes, "!");
+        return dest;
+    }
+    if (entry.find('\\') == std::string_view::npos) return std::string(installDir) + std::string(entry);
+    return std::string(entry);
+}
+
+std::string TemporaryName(std::string_view dest) { return std::string(dest) + "0"; }
+
+VersionCarrier CarrierOf(std::string_view fileType) {
+    if (fileType == "exe") return VersionCarrier::kExe;
+    if (fileType == "pak") return VersionCarrier::kPak;
+    if (fileType == "3bs") return VersionCarrier::kSoundBank;
+    if (fileType == "cok") return VersionCarrier::kCok;
+    if (fileType == "lng") return VersionCarrier::kLang;
+    return VersionCarrier::kNone;
+}
+
+bool IsComparedLangName(std::string_view dest) {
+    return FileNamePart(dest).find('!') == std::string_view::npos;
+}
+
+bool IsOlderExeVersion(std::string_view newVersion, std::string_view installedVersion) {
+    return !installedVersion.empty() && installedVersion != newVersion &&
+           IsOlderVersion(newVersion, installedVersion);
+}
+
+}  // namespace quon::payload

@@ -1,0 +1,51 @@
+#include "payload/payload_files.h"
+
+#include <windows.h>
+
+#include "platform/handles.h"
+
+namespace quon::payload {
+
+bool IsExistingFile(const std::string& path) {
+    const DWORD a = ::GetFileAttributesA(path.c_str());
+    return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool IsExistingFolder(const std::string& path) {
+    const DWORD a = ::GetFileAttributesA(path.c_str());
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool WriteWholeFile(const std::string& path, const void* data, std::size_t size) {
+    if (size > MAXDWORD) return false;
+    platform::unique_file file(::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                             CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return false;
+    DWORD written = 0;
+    // A full disk may accept part of the buffer and still report success: the count decides.
+    bool ok = ::WriteFile(file.get(), data, static_cast<DWORD>(size), &written, nullptr) && written == size;
+    ok = ok && ::FlushFileBuffers(file.get());
+    ok = ::CloseHandle(file.release()) && ok;
+    if (!ok) ::DeleteFileA(path.c_str());
+    return ok;
+}
+
+bool CanReplaceInstalled(const std::string& dest) {
+    // Checked here because a replacing move does not refuse these files everywhere (Wine replaces a read-only
+    // file, and an administrator may write one), while deleting them is refused.
+    const DWORD a = ::GetFileAttributesA(dest.c_str());
+    if (a == INVALID_FILE_ATTRIBUTES || (a & FILE_ATTRIBUTE_READONLY)) return false;
+    // Opening for writing and deleting, with every sharing allowed, fails exactly when another holder bars
+    // it: a reader without delete sharing, or the image of a running program.
+    platform::unique_file probe(::CreateFileA(dest.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return static_cast<bool>(probe);
+}
+
+bool ReplaceInstalled(const std::string& temp, const std::string& dest) {
+    if (!CanReplaceInstalled(dest)) return false;
+    return ::MoveFileExA(temp.c_str(), dest.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+}  // namespace quon::payload

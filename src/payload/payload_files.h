@@ -1,0 +1,25 @@
+// File operations of the installation: whole writes that leave no partial copy behind, and the one-step
+// replacement of an installed file.
+#pragma once
+#include <cstddef>
+#include <string>
+
+namespace quon::payload {
+
+// An existing file; a folder does not count.
+bool IsExistingFile(const std::string& path);
+bool IsExistingFolder(const std::string& path);
+
+// Writes size bytes to path (created or truncated, normal attributes, no sharing while written) and flushes
+// them. A short write (a full disk) is a failure; on any failure after the file was opened it is removed, so
+// no truncated copy stays behind.
+bool WriteWholeFile(const std::string& path, const void* data, std::size_t size);
+
+// Whether an installed file may be replaced, where deleting it would be refused: it is read-only, or it is
+// held open without delete or write sharing (a reader, a running program).
+bool CanReplaceInstalled(const std::string& dest);
+
+// Puts the complete file temp in place of dest in one step; dest keeps its old content when this fails.
+bool ReplaceInstalled(const std::string& temp, const std::string& dest);
+
+}  // namespace quon::payload

@@ -1,0 +1,429 @@
+// Writing the payload into a real folder: resources to files, the language folder, version questions,
+// refused replacements and the progress window around them.
+#include "payload/setup_rim.h"
+
+#include "payload/version_info.h"
+#include "payload_test_support.h"
+#include "platform/handles.h"
+
+namespace quon::payload::test {
+namespace {
+
+// Every entry of the test payload, with its resource.
+struct PayloadEntry {
+    const char* entry;
+    const char* name;
+    const char* type;
+};
+constexpr PayloadEntry kPayload[] = {
+    {"ptquon.exe", "PTQUON", "EXE"},   {"ptbank.3bs", "PTBANK", "3BS"}, {"ptpak.pak", "PTPAK", "PAK"},
+    {"ptcok.cok", "PTCOK", "COK"},     {"ptnote.txt", "PTNOTE", "TXT"}, {"ptlang.lng", "PTLANG", "LNG"},
+    {"ptcodes.lng", "PTCODES", "LNG"},
+};
+
+std::string BankBytes(int version) {
+    std::string bytes = ResourceBytes("PTBANK", "3BS");
+    bytes[6] = static_cast<char>(version);
+    return bytes + "installed";
+}
+
+TEST_F(PayloadTest, EmptyListReturnsFalseAndShowsNothing) {
+    FileList = "";
+    EXPECT_FALSE(InstallFiles());
+    FileList = "ptnote.txt";  // a name without its ";" is no name
+    EXPECT_FALSE(InstallFiles());
+    EXPECT_EQ(progress::ProgressWindowHandle(), nullptr);
+    EXPECT_TRUE(ui_.boxes.empty());
+    EXPECT_FALSE(FileExists(Path("ptnote.txt")));
+}
+
+TEST_F(PayloadTest, FreshFolderGetsEveryFileWithTheResourceBytes) {
+    for (const auto& p : kPayload) FileList += std::string(p.entry) + ";";
+    ASSERT_TRUE(InstallFiles());
+    EXPECT_TRUE(ui_.boxes.empty());
+    EXPECT_EQ(FileList, "");
+    EXPECT_TRUE(HasBytes(Path("ptquon.exe"), StagedBytes("quon.exe")));
+    EXPECT_TRUE(HasBytes(Path("ptbank.3bs"), ResourceBytes("PTBANK", "3BS")));
+    EXPECT_TRUE(HasBytes(Path("ptpak.pak"), ResourceBytes("PTPAK", "PAK")));
+    EXPECT_TRUE(HasBytes(Path("ptcok.cok"), ResourceBytes("PTCOK", "COK")));
+    EXPECT_TRUE(HasBytes(Path("ptnote.txt"), ResourceBytes("PTNOTE", "TXT")));
+    // Language modules go into the language folder, created first; a "codes" name gets its "!".
+    EXPECT_TRUE(HasBytes(LangPath("ptlang.lng"), ResourceBytes("PTLANG", "LNG")));
+    EXPECT_TRUE(HasBytes(LangPath("pt!codes.lng"), ResourceBytes("PTCODES", "LNG")));
+    EXPECT_FALSE(FileExists(LangPath("ptcodes.lng")));
+    for (const auto& p : kPayload) EXPECT_FALSE(FileExists(Path(p.entry) + "0")) << p.entry;
+    EXPECT_FALSE(FileExists(LangPath("ptlang.lng0")));
+
+    // The bar ends at N of N and the window is hidden.
+    const HWND window = progress::ProgressWindowHandle();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(::IsWindowVisible(window));
+    const int n = static_cast<int>(std::size(kPayload));
+    EXPECT_EQ(::SendMessageA(progress::ProgressBarHandle(), PBM_GETRANGE, FALSE, 0), n);
+    EXPECT_EQ(::SendMessageA(progress::ProgressBarHandle(), PBM_GETPOS, 0, 0), n);
+    EXPECT_EQ(WindowText(progress::StatusLabelHandle()), LangPath("pt!codes.lng"));
+}
+
+TEST_F(PayloadTest, AnExistingLanguageFolderIsUsedAsItIs) {
+    MakeLanguageFolder();
+    ASSERT_TRUE(WriteFileBytes(LangPath("other.lng"), "kept"));
+    FileList = "ptlang.lng;";
+    ASSERT_TRUE(InstallFiles());
+    EXPECT_TRUE(HasBytes(LangPath("ptlang.lng"), ResourceBytes("PTLANG", "LNG")));
+    EXPECT_TRUE(HasBytes(LangPath("other.lng"), "kept"));
+    EXPECT_TRUE(ui_.boxes.empty());
+}
+
+class LanguageFolderFailureTest : public PayloadTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LanguageFolderFailureTest, MissingInstallDirShowsCantCreateAndWritesNothing) {
+    setup::RussianUi = GetParam();
+    setup::InstallDir = dir_.path() + "absent\\";
+    const std::string list = "ptnote.txt;ptlang.lng;";
+    FileList = list;
+    EXPECT_FALSE(InstallFiles());
+    EXPECT_EQ(FileList, list);
+    const std::string folder = dir_.path() + "absent\\language\\";
+    ASSERT_EQ(ui_.boxes.size(), 1u);
+    const auto& box = ui_.boxes[0];
+    EXPECT_EQ(box.type, kErrorBox);
+    if (GetParam()) {
+        EXPECT_EQ(box.function, "MessageBoxExA");
+        EXPECT_EQ(box.text, setup::Cp1251(u8"Не удаётся создать папку ") + folder + ".");
+    } else {
+        EXPECT_EQ(box.function, "MessageBoxA");
+        EXPECT_EQ(box.text, "Can't create " + folder + ".");  // ends with "\."
+    }
+    EXPECT_FALSE(quon::test::DirExists(dir_.path() + "absent"));
+    ASSERT_NE(progress::ProgressWindowHandle(), nullptr);
+    EXPECT_FALSE(::IsWindowVisible(progress::ProgressWindowHandle()));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, LanguageFolderFailureTest, ::testing::Bool());
+
+// Entries of the list, the folder and its "codes" and "!" do not change the name rule.
+class CodesFolderTest : public PayloadTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CodesFolderTest, ReferenceListIsWrittenWithItsMarkAndNeverCompared) {
+    const std::string folder = dir_.path() + GetParam() + "\\";
+    ASSERT_TRUE(::CreateDirectoryA(folder.c_str(), nullptr));
+    setup::InstallDir = folder;
+    ::CreateDirectoryA((folder + "language").c_str(), nullptr);
+    // An installed reference list has no version; comparing it would show the module error.
+    ASSERT_TRUE(WriteFileBytes(folder + "language\\pt!codes.lng", "Zulu 1077 ZUL"));
+    // A module in the same folder is still compared: the installed one is newer.
+    ASSERT_TRUE(WriteFileBytes(folder + "language\\ptlang.lng", "[LangVer]\r\n2800\r\n"));
+    FileList = "ptcodes.lng;ptlang.lng;";
+    ASSERT_TRUE(InstallFiles());
+    EXPECT_TRUE(HasBytes(folder + "language\\pt!codes.lng", ResourceBytes("PTCODES", "LNG")));
+    ASSERT_EQ(ui_.boxes.size(), 1u);
+    EXPECT_EQ(ui_.boxes[0].type, kQuestionBox);
+    EXPECT_EQ(ui_.boxes[0].text.rfind(folder + "language\\ptlang.lng file installing", 0), 0u)
+        << ui_.boxes[0].text;
+    EXPECT_TRUE(HasBytes(folder + "language\\ptlang.lng", "[LangVer]\r\n2800\r\n"));  // answered No
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, CodesFolderTest, ::testing::Values("plain", "my codes", "codes!quon"));
+
+// One installed file against the new one: whether the question comes, and what stays after No.
+struct CompareCase {
+    const char* name;
+    const char* entry;
+    std::string installed;  // bytes of the installed file
+    bool asks;
+    const char* installedVersion;
+    const char* newVersion;
+};
+
+std::string WithTail(std::string bytes, const char* tail) { return bytes + tail; }
+
+std::vector<CompareCase> CompareCases() {
+    const std::string pak = ResourceBytes("PTPAK", "PAK");
+    const std::string cok = ResourceBytes("PTCOK", "COK");
+    std::string newerPak = pak, newerCok = cok, olderPak = pak, olderCok = cok;
+    newerPak[6] = 0x35;  // 0x1235 = 4661
+    newerCok[5] = 0x35;
+    olderPak[7] = 0x11;  // 0x1134 = 4404
+    olderCok[6] = 0x11;
+    return {
+        {"OlderBank", "ptbank.3bs", BankBytes(12), true, "12", "11"},
+        {"EqualBank", "ptbank.3bs", BankBytes(11), false, "", ""},
+        {"NewerBankReplacesAnOlderOne", "ptbank.3bs", BankBytes(10), false, "", ""},
+        {"OlderPak", "ptpak.pak", newerPak + "installed", true, "4661", "4660"},
+        {"EqualPak", "ptpak.pak", pak + "installed", false, "", ""},
+        {"NewerPak", "ptpak.pak", olderPak, false, "", ""},
+        {"OlderCok", "ptcok.cok", newerCok + "installed", true, "4661", "4660"},
+        {"NewerCok", "ptcok.cok", olderCok, false, "", ""},
+        {"OlderLang", "ptlang.lng", "[LangVer]\r\n2800\r\n", true, "2800", "2702"},
+        {"EqualLang", "ptlang.lng", "[LangVer]\r\n2702\r\n\r\n[LangName]\r\nOld\r\n", false, "", ""},
+        {"NewerLang", "ptlang.lng", "[LangVer]\r\n2601\r\n", false, "", ""},
+        {"OlderExe", "ptoldexe.exe", StagedBytes("quon.exe"), true, "2.6.15.6", "2.6.15.2"},
+        {"EqualExe", "ptquon.exe", WithTail(StagedBytes("quon.exe"), "tail"), false, "", ""},
+        {"NewerExe", "ptquon.exe", StagedBytes("uninstall.exe"), false, "", ""},
+        {"ExeWithoutVersionResource", "ptquon.exe", ReadFileBytes(WinPath(QUON_PAYLOAD_SLEEPER)), false, "",
+         ""},
+        {"TypeOutsideTheTable", "ptnote.txt", "an older note", false, "", ""},
+    };
+}
+
+std::string ResourceOf(const std::string& entry) {
+    if (entry == "ptoldexe.exe") return ResourceBytes("PTOLDEXE", "EXE");
+    if (entry == "ptblob.dat") return ResourceBytes("PTBLOB", "DAT");
+    for (const auto& p : kPayload)
+        if (entry == p.entry) return ResourceBytes(p.name, p.type);
+    return {};
+}
+
+class CompareTest : public PayloadTest, public ::testing::WithParamInterface<CompareCase> {};
+
+TEST_P(CompareTest, AsksOnlyBeforeAnOlderFileAndKeepsTheInstalledOneOnNo) {
+    const auto& c = GetParam();
+    MakeLanguageFolder();
+    const bool lng = std::string(c.entry).ends_with(".lng");
+    const std::string dest = lng ? LangPath(c.entry) : Path(c.entry);
+    ASSERT_FALSE(c.installed.empty());
+    ASSERT_TRUE(WriteFileBytes(dest, c.installed));
+    FileList = std::string(c.entry) + ";";
+    ASSERT_TRUE(InstallFiles());
+    if (c.asks) {
+        ASSERT_EQ(ui_.boxes.size(), 1u);
+        const auto& box = ui_.boxes[0];
+        EXPECT_EQ(box.function, "MessageBoxA");
+        EXPECT_EQ(box.owner, nullptr);
+        EXPECT_EQ(box.caption, "Sound question");
+        EXPECT_EQ(box.type, kQuestionBox);
+        EXPECT_EQ(box.text, dest +
+                                " file installing is of older version\r\n"
+                                "than the same already installed.\r\n\r\n"
+                                "Do you really want to replace existing\r\n"
+                                "new file version " +
+                                std::string(c.installedVersion) + " with an older file version " +
+                                c.newVersion + "?");
+        EXPECT_TRUE(HasBytes(dest, c.installed));  // answered No
+    } else {
+        EXPECT_TRUE(ui_.boxes.empty()) << (ui_.boxes.empty() ? "" : ui_.boxes[0].text);
+        EXPECT_TRUE(HasBytes(dest, ResourceOf(c.entry)));
+    }
+    EXPECT_FALSE(FileExists(dest + "0"));
+    EXPECT_EQ(FileList, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, CompareTest, ::testing::ValuesIn(CompareCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PayloadTest, YesReplacesTheNewerInstalledBank) {
+    ASSERT_TRUE(WriteFileBytes(Path("ptbank.3bs"), BankBytes(12)));
+    ui_.answer = [](const quon::test::BoxCall&) { return IDYES; };
+    FileList = "ptbank.3bs;";
+    ASSERT_TRUE(InstallFiles());
+    ASSERT_EQ(ui_.boxes.size(), 1u);
+    EXPECT_TRUE(HasBytes(Path("ptbank.3bs"), ResourceBytes("PTBANK", "3BS")));
+    EXPECT_FALSE(FileExists(Path("ptbank.3bs0")));
+}
+
+TEST_F(PayloadTest, WithoutCompareAnOlderFileIsWrittenWithoutQuestion) {
+    ASSERT_TRUE(WriteFileBytes(Path("ptbank.3bs"), BankBytes(12)));
+    InstallFile("PTBANK", "3bs", Path("ptbank.3bs"), false);
+    EXPECT_TRUE(ui_.boxes.empty());
+    EXPECT_TRUE(HasBytes(Path("ptbank.3bs"), ResourceBytes("PTBANK", "3BS")));
+    EXPECT_FALSE(FileExists(Path("ptbank.3bs0")));
+}
+
+// The question in its three forms: the selected module's words, or the built-in Russian or English ones.
+TEST_F(PayloadTest, QuestionInTheRussianBuiltInWords) {
+    setup::RussianUi = true;
+    ASSERT_TRUE(WriteFileBytes(Path("ptbank.3bs"), BankBytes(12)));
+    FileList = "ptbank.3bs;";
+    ASSERT_TRUE(InstallFiles());
+    ASSERT_EQ(ui_.boxes.size(), 1u);
+    const auto& box = ui_.boxes[0];
+    EXPECT_EQ(box.function, "MessageBoxExA");
+    EXPECT_EQ(box.caption, setup::Cp1251(u8"Резонный вопрос"));
+    EXPECT_EQ(box.language, 0x19);
+    EXPECT_EQ(box.type, kQuestionBox);
+    const std::string dest = Path("ptbank.3bs");
+    EXPECT_EQ(box.text, setup::Cp1251(u8"Устанавливаемый файл ") + dest +
+                            setup::Cp1251(u8"\r\nболее старой версии, чем уже установленный.\r\n\r\n"
+                                          u8"Действительно ли Вы хотите заменить уже имеющийся\r\n"
+                                          u8"файл версии 12 на более старый версии 11?"));
+}
+
+TEST_F(PayloadTest, QuestionInTheSelectedModulesWords) {
+    SelectEnglishModule();
+    ASSERT_TRUE(WriteFileBytes(Path("ptbank.3bs"), BankBytes(12)));
+    FileList = "ptbank.3bs;";
+    ASSERT_TRUE(InstallFiles());
+    ASSERT_EQ(ui_.boxes.size(), 1u);
+    const auto& box = ui_.boxes[0];
+    EXPECT_EQ(box.function, "MessageBoxExA");
+    EXPECT_EQ(box.caption, "Sound Question");
+    EXPECT_EQ(box.language, 0x0409);  // the low 16 bits of the module's first LangCode line
+    EXPECT_EQ(box.type, kQuestionBox);
+    EXPECT_EQ(box.text, Path("ptbank.3bs") +
+                            " file installing is of older version than the same already installed.\r\n"
+                            "Do you really want to replace existing new file with an older file?\r\n11<12");
+}
+
+struct TitleCase {
+    const char* name;
+    int form;  // 0 English built-in, 1 Russian built-in, 2 the selected module
+};
+
+class ProgressTitleTest : public PayloadTest, public ::testing::WithParamInterface<TitleCase> {};
+
+TEST_P(ProgressTitleTest, TitleOfTheProgressWindow) {
+    std::string expected;
+    switch (GetParam().form) {
+        case 0:
+            expected = "Quon 2.6.15f.132 files copying...";
+            break;
+        case 1:
+            setup::RussianUi = true;
+            expected = setup::Cp1251(u8"Установка файлов Квон 2.6.15f.132");
+            break;
+        default:
+            SelectEnglishModule();
+            expected = "Files copying......";  // the module's text, then "..."
+            break;
+    }
+    FileList = "ptnote.txt;";
+    ASSERT_TRUE(InstallFiles());
+    EXPECT_EQ(WindowText(progress::ProgressWindowHandle()), expected);
+    EXPECT_TRUE(ui_.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ProgressTitleTest,
+                         ::testing::Values(TitleCase{"EnglishBuiltIn", 0}, TitleCase{"RussianBuiltIn", 1},
+                                           TitleCase{"SelectedModule", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PayloadTest, ProgressWindowIsHiddenDuringTheQuestionAndComesBackEmptied) {
+    progress::ShowProgress("Title", "Status");
+    progress::SetProgressRange(1);  // returns once the window exists
+    const HWND window = progress::ProgressWindowHandle();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WriteFileBytes(Path("ptbank.3bs"), BankBytes(12)));
+    bool visibleDuringQuestion = true;
+    ui_.answer = [&](const quon::test::BoxCall&) {
+        visibleDuringQuestion = ::IsWindowVisible(window) != 0;
+        return IDNO;
+    };
+    InstallFile("PTBANK", "3bs", Path("ptbank.3bs"), true);
+    ASSERT_EQ(ui_.boxes.size(), 1u);
+    EXPECT_FALSE(visibleDuringQuestion);
+    EXPECT_TRUE(::IsWindowVisible(window));
+    EXPECT_EQ(WindowText(window), "");
+    EXPECT_EQ(WindowText(progress::StatusLabelHandle()), "");
+}
+
+TEST_F(PayloadTest, AfterAQuestionTheTitleStaysEmptyAndTheNextFileFillsTheStatus) {
+    ASSERT_TRUE(WriteFileBytes(Path("ptbank.3bs"), BankBytes(12)));
+    FileList = "ptbank.3bs;ptnote.txt;";
+    ASSERT_TRUE(InstallFiles());
+    ASSERT_EQ(ui_.boxes.size(), 1u);
+    EXPECT_EQ(WindowText(progress::ProgressWindowHandle()), "");
+    EXPECT_EQ(WindowText(progress::StatusLabelHandle()), Path("ptnote.txt"));
+    EXPECT_EQ(::SendMessageA(progress::ProgressBarHandle(), PBM_GETPOS, 0, 0), 2);
+}
+
+// An installed file that cannot be replaced: the message, the file intact, the next name installed.
+enum class Hold { kReadOnly, kOpenWithoutDeleteSharing, kRunning };
+
+struct RefusedCase {
+    const char* name;
+    const char* entry;
+    Hold hold;
+    bool tempStays;  // types with a version keep their complete temporary copy beside the installed file
+};
+
+// Installed bytes that ask no question: the bank's own version, the sleeper without version resource.
+std::string RefusedInstalledBytes(const RefusedCase& c) {
+    if (c.hold == Hold::kRunning) return ReadFileBytes(WinPath(QUON_PAYLOAD_SLEEPER));
+    if (std::string(c.entry) == "ptbank.3bs") return BankBytes(11);
+    return "installed bytes";
+}
+
+class RefusedReplacementTest : public PayloadTest, public ::testing::WithParamInterface<RefusedCase> {
+protected:
+    void TearDown() override {
+        holder_.reset();
+        if (running_) {
+            ::TerminateProcess(running_.get(), 0);
+            ::WaitForSingleObject(running_.get(), 10000);
+        }
+        ::SetFileAttributesA(dest_.c_str(), FILE_ATTRIBUTE_NORMAL);
+        PayloadTest::TearDown();
+    }
+    std::string dest_;
+    platform::unique_file holder_;
+    platform::unique_handle running_;
+};
+
+TEST_P(RefusedReplacementTest, CantInstallLeavesTheInstalledFileAndGoesOn) {
+    const auto& c = GetParam();
+    dest_ = Path(c.entry);
+    const std::string installed = RefusedInstalledBytes(c);
+    ASSERT_TRUE(WriteFileBytes(dest_, installed));
+    switch (c.hold) {
+        case Hold::kReadOnly:
+            ASSERT_TRUE(::SetFileAttributesA(dest_.c_str(), FILE_ATTRIBUTE_READONLY));
+            break;
+        case Hold::kOpenWithoutDeleteSharing:
+            holder_.reset(::CreateFileA(dest_.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                        nullptr, OPEN_EXISTING, 0, nullptr));
+            ASSERT_TRUE(holder_);
+            break;
+        case Hold::kRunning: {
+            STARTUPINFOA si{};
+            si.cb = sizeof si;
+            PROCESS_INFORMATION pi{};
+            ASSERT_TRUE(::CreateProcessA(dest_.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                         &si, &pi));
+            ::CloseHandle(pi.hThread);
+            running_.reset(pi.hProcess);
+            ::WaitForInputIdle(pi.hProcess, 2000);
+            break;
+        }
+    }
+    FileList = std::string(c.entry) + ";ptnote.txt;";
+    ASSERT_TRUE(InstallFiles());
+    ASSERT_EQ(ui_.boxes.size(), 1u);
+    const auto& box = ui_.boxes[0];
+    EXPECT_EQ(box.function, "MessageBoxA");
+    EXPECT_EQ(box.text, CantInstallText(dest_));
+    EXPECT_EQ(box.caption, "Quon");
+    EXPECT_EQ(box.type, kErrorBox);
+    EXPECT_TRUE(HasBytes(dest_, installed));
+    if (c.tempStays)
+        EXPECT_TRUE(HasBytes(dest_ + "0", ResourceOf(c.entry)));
+    else
+        EXPECT_FALSE(FileExists(dest_ + "0"));
+    EXPECT_TRUE(HasBytes(Path("ptnote.txt"), ResourceBytes("PTNOTE", "TXT")));
+    EXPECT_EQ(FileList, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holds, RefusedReplacementTest,
+    ::testing::Values(RefusedCase{"ReadOnlyBank", "ptbank.3bs", Hold::kReadOnly, true},
+                      RefusedCase{"BankInUse", "ptbank.3bs", Hold::kOpenWithoutDeleteSharing, true},
+                      RefusedCase{"RunningExecutable", "ptquon.exe", Hold::kRunning, true},
+                      RefusedCase{"ReadOnlyTypeOutsideTheTable", "ptblob.dat", Hold::kReadOnly, false},
+                      RefusedCase{"TypeOutsideTheTableInUse", "ptblob.dat", Hold::kOpenWithoutDeleteSharing,
+                                  false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PayloadTest, MissingResourceLeavesTheInstalledFileUntouched) {
+    ASSERT_TRUE(WriteFileBytes(Path("ptmissing.3bs"), BankBytes(12)));
+    FileList = "ptmissing.3bs;ptabsent.exe;ptnote.txt;";
+    ASSERT_TRUE(InstallFiles());
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{CantInstallText(Path("ptmissing.3bs")),
+                                                    CantInstallText(Path("ptabsent.exe"))}));
+    EXPECT_TRUE(HasBytes(Path("ptmissing.3bs"), BankBytes(12)));
+    EXPECT_FALSE(FileExists(Path("ptmissing.3bs0")));
+    EXPECT_FALSE(FileExists(Path("ptabsent.exe")));  // no empty file where none was
+    EXPECT_TRUE(HasBytes(Path("ptnote.txt"), ResourceBytes("PTNOTE", "TXT")));
+    EXPECT_EQ(FileList, "");
+}
+
+}  // namespace
+}  // namespace quon::payload::test
