@@ -1,7 +1,13 @@
 // Program entry: no command line is read, and the exit code is 0 in every outcome.
 #include <windows.h>
 
+#include <exception>
+#include <string>
+
+#include "platform/application.h"
+#include "setup/cp1251.h"
 #include "setup/setup_driver.h"
+#include "setup/setup_form.h"
 #include "setup/shared_state.h"
 
 namespace {
@@ -23,9 +29,17 @@ void RestrictDllSearch() {
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     RestrictDllSearch();
     quon::setup::InitSharedState();
-    ::CoInitialize(nullptr);
-    if (quon::setup::PrepareSetup()) {
-        quon::setup::FinishSetup();
+    quon::platform::Application().Initialize();
+    // Every failure the setup expects is reported where it happens; this is the last border for any
+    // other, so that the user still gets a message and the process still ends normally.
+    try {
+        if (quon::setup::PrepareSetup()) {
+            quon::setup::RunSetupWizard();
+            quon::setup::FinishSetup();
+        }
+    } catch (const std::exception& e) {
+        quon::setup::ShowError(std::string("Setup stopped: ") + e.what(),
+                               quon::setup::Cp1251(u8"Установка прервана: ") + e.what());
     }
     quon::setup::FreeSharedState();
     return 0;

@@ -1,8 +1,22 @@
 #include "setup/setup_driver.h"
 
+#include <windows.h>
+
+#include "integration/environment.h"
+#include "integration/registration.h"
+#include "integration/settings_copy.h"
+#include "integration/shell_services.h"
+#include "lang/lang_unit.h"
+#include "osinfo/os_description.h"
+#include "payload/setup_rim.h"
+#include "platform/errors.h"
+#include "platform/handles.h"
+#include "platform/ui_seam.h"
+#include "setup/ascii_case.h"
 #include "setup/cp1251.h"
 #include "setup/product_identity.h"
 #include "setup/product_probe.h"
+#include "setup/setup_form.h"
 #include "setup/shared_state.h"
 
 namespace quon::setup {
@@ -11,13 +25,79 @@ std::string PreviousInstallDir;
 std::string LangFileList;
 std::string OsDescription;
 
-bool PrepareSetup() {
-    SetProductIdentity();
-    if (!ProductNotRunning()) RequestProductQuit();
-    // The remaining steps (environment, destination folder, language modules, settings) are not built yet.
-    return false;
+namespace {
+
+bool FolderExists(const std::string& path) {
+    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-void FinishSetup() {}
+// The default profile's settings are seeded from the user's only when they hold no language choice yet;
+// any error here is ignored and the preparation goes on.
+void SeedDefaultProfileSettings() {
+    try {
+        OpenSettingsKey();
+        const bool hasLangFile = SettingsRegistry->ValueExists("LangFile");
+        SettingsRegistry->CloseKey();
+        if (!hasLangFile) integration::CopyUserSettings();
+    } catch (const std::exception&) {
+        SettingsRegistry->CloseKey();
+    }
+}
+
+void RemoveProfileOnlySettings() {
+    OpenSettingsKey();
+    platform::scope_exit close([] { SettingsRegistry->CloseKey(); });
+    for (const char* name : kRemovedSettings)
+        if (SettingsRegistry->ValueExists(name)) SettingsRegistry->DeleteValue(name);
+}
+
+void ShowCompletionBox() {
+    const std::string product = lang::LangString("progname") + " " + ProgVersion + "\r\n" + lang::LangString("progdescr0");
+    const std::string text = lang::LangFormat("installdone", {product});
+    platform::Ui().messageBoxExA(nullptr, text.c_str(), ProgCaption.c_str(),
+                                 MB_OK | MB_ICONINFORMATION | MB_TASKMODAL | MB_TOPMOST,
+                                 static_cast<WORD>(lang::MessageLangId & 0xFFFF));
+}
+
+}  // namespace
+
+bool PrepareSetup() {
+    SetProductIdentity();
+    if (!integration::DiscoverEnvironment()) return false;
+    if (!AdminRights) {
+        ShowError("You have no right to install applications!", Cp1251(u8"У Вас нет права устанавливать программы!"));
+        return false;
+    }
+    if (!ProductNotRunning()) RequestProductQuit();
+    PreviousInstallDir = InstallDir;
+    if (!FolderExists(InstallDir) && !::CreateDirectoryA(InstallDir.c_str(), nullptr)) {
+        ShowError("Can't create " + InstallDir + ".", Cp1251(u8"Не удаётся создать папку ") + InstallDir + ".");
+        return false;
+    }
+    LangFileList = kLangModuleList;
+    payload::FileList = LangFileList;
+    payload::InstallFiles();  // a failure has shown its message; the language check below then stops
+    SeedDefaultProfileSettings();
+    RemoveProfileOnlySettings();
+    return lang::LoadLanguage();
+}
+
+void FinishSetup() {
+    if (!InstallConfirmed) {
+        lang::CloseLanguageFile();
+        return;
+    }
+    SettingsRegistry->CloseKey();
+    integration::RemoveAutoStart();
+    payload::FileList = kPayloadList;
+    OsDescription = osinfo::GetOsDescription();
+    if (OsDescription.find("Server") != std::string::npos) payload::FileList += kServerOnlyFile;
+    if (LowerAscii(PreviousInstallDir) != LowerAscii(InstallDir)) payload::FileList = LangFileList + payload::FileList;
+    // An installation that stopped early has shown its own message: no success box, no product start.
+    if (!integration::RegisterProduct(MakeDesktopShortcut)) return;
+    ShowCompletionBox();
+    if (RunAfterInstall) integration::RunProgram();
+}
 
 }  // namespace quon::setup
