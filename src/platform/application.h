@@ -1,18 +1,38 @@
 // The application object: COM for the main thread, the main form, the message loop, the title.
 #pragma once
+#include <windows.h>
+
 #include <string>
 
 namespace quon::platform {
 
+class TForm;
+
 class TApplication {
 public:
+    TApplication() = default;
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+    ~TApplication();
+
     // Initialises COM for the calling (main) thread and the common controls.
     void Initialize();
+    // The application's name; the task bar shows the main form's own caption.
     void SetTitle(const std::string& title);
     const std::string& Title() const { return title_; }
 
+    // Shows the form as the main form and runs the message loop until the form closes.
+    void Run(TForm& mainForm);
+    TForm* MainForm() const { return mainForm_; }
+    // Handles the messages that are waiting, then returns; false once the loop was told to end (WM_QUIT).
+    bool ProcessMessages();
+
 private:
+    // One message: the dialog keys of our forms first, then the usual translation and dispatch.
+    static void Dispatch(MSG& message);
+
     std::string title_;
+    TForm* mainForm_ = nullptr;
     bool comInitialized_ = false;
 };
 

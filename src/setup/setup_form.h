@@ -1,11 +1,53 @@
 // The setup wizard: the licence page, then the options page; its results are read by the driver.
 #pragma once
+#include <string>
+
+#include "platform/button_controls.h"
+#include "platform/containers.h"
+#include "platform/edit_controls.h"
+#include "platform/form.h"
+#include "platform/static_controls.h"
 
 namespace quon::setup {
 
 extern bool InstallConfirmed;
 extern bool MakeDesktopShortcut;
 extern bool RunAfterInstall;
+
+// The wizard's form, of window class "TSetupForm". Its texts come from the selected language module, so a
+// module must be selected (lang::LoadLanguage) before it is created.
+class TSetupForm : public platform::TForm {
+public:
+    TSetupForm();
+
+    // The controls, in creation order: a later one lies above an earlier one.
+    platform::TLabel& TitleLabel;
+    platform::TImage& BrandImage;
+    platform::TLabel& PreLicenceLabel;
+    platform::TMemo& LicenceMemo;
+    platform::TCheckBox& LicenceCheckBox;
+    platform::TPanel& BottomPanel;
+    platform::TBitBtn& CancelBitBtn;
+    platform::TBitBtn& NextBitBtn;
+    platform::TGroupBox& AdvancedGroupBox;
+    platform::TCheckBox& DesktopIconCheckBox;
+    platform::TCheckBox& RunCheckBox;
+    platform::TLabeledEdit& PathLabeledEdit;
+    platform::TBitBtn& PathBitBtn;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void LicenceCheckBoxClick();
+    void DesktopIconCheckBoxClick();
+    void RunCheckBoxClick();
+    void PathLabeledEditChange();
+    void PathBitBtnClick();
+    void NextBitBtnClick();
+    void CancelBitBtnClick();
+    // A check box is as wide as its caption in the form's font, plus room for the box.
+    void SetCheckBoxCaption(platform::TCheckBox& checkBox, const std::string& caption);
+};
 
 // Creates the wizard as the application's main form and runs the message loop until the wizard closes.
 void RunSetupWizard();

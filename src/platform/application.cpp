@@ -1,0 +1,57 @@
+#include "platform/application.h"
+
+#include <objbase.h>
+#include <commctrl.h>
+
+#include "platform/form.h"
+
+namespace quon::platform {
+
+TApplication::~TApplication() {
+    if (comInitialized_) ::CoUninitialize();
+}
+
+void TApplication::Initialize() {
+    if (!comInitialized_) comInitialized_ = SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    INITCOMMONCONTROLSEX controls{};
+    controls.dwSize = sizeof controls;
+    controls.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
+    if (!::InitCommonControlsEx(&controls)) {
+        controls.dwICC = ICC_WIN95_CLASSES;  // the common controls before version 6 know no standard classes
+        ::InitCommonControlsEx(&controls);
+    }
+}
+
+void TApplication::SetTitle(const std::string& title) { title_ = title; }
+
+void TApplication::Run(TForm& mainForm) {
+    if (!mainForm.Handle()) return;
+    mainForm_ = &mainForm;
+    mainForm.Show();
+    MSG message;
+    // Closing the main form posts WM_QUIT (0); -1 is an error of GetMessage itself and ends the loop too.
+    while (::GetMessageA(&message, nullptr, 0, 0) > 0) Dispatch(message);
+    mainForm_ = nullptr;
+}
+
+bool TApplication::ProcessMessages() {
+    MSG message;
+    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) return false;
+        Dispatch(message);
+    }
+    return true;
+}
+
+void TApplication::Dispatch(MSG& message) {
+    if (TForm::PreTranslateMessage(message)) return;
+    ::TranslateMessage(&message);
+    ::DispatchMessageA(&message);
+}
+
+TApplication& Application() {
+    static TApplication application;
+    return application;
+}
+
+}  // namespace quon::platform

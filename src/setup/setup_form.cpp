@@ -1,0 +1,250 @@
+#include "setup/setup_form.h"
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include <initializer_list>
+
+#include "integration/path_ops.h"
+#include "integration/shell_services.h"
+#include "lang/lang_unit.h"
+#include "platform/application.h"
+#include "setup/ascii_case.h"
+#include "setup/shared_state.h"
+
+namespace quon::setup {
+
+bool InstallConfirmed = false;
+bool MakeDesktopShortcut = false;
+bool RunAfterInstall = false;
+
+namespace {
+
+using platform::TBitBtn;
+using platform::TCheckBox;
+using platform::TGroupBox;
+using platform::TImage;
+using platform::TLabel;
+using platform::TLabeledEdit;
+using platform::TMemo;
+using platform::TPanel;
+
+// The client area of the form as designed (561 x 340 outside, with a 4-pixel frame and a 26-pixel title bar):
+// both pages end where the bottom panel begins, at 265.
+constexpr int kClientWidth = 553;
+constexpr int kClientHeight = 306;
+constexpr int kBottomPanelHeight = 41;
+constexpr int kCheckBoxRoom = 24;  // the box and the gap before the caption
+
+// Resources of the program (res/pictures.rc); without them the form shows no pictures.
+constexpr const char* kFormIcon = "QUON_ICON";
+constexpr const char* kBrandPicture = "BRAND_BMP";
+constexpr const char* kCancelGlyph = "CANCEL_GLYPH";
+constexpr const char* kNextGlyph = "NEXT_GLYPH";
+
+RECT Bounds(int left, int top, int width, int height) { return RECT{left, top, left + width, top + height}; }
+
+platform::TFont Styled(platform::TFont font, bool bold, bool italic) {
+    font.bold = bold;
+    font.italic = italic;
+    return font;
+}
+
+bool IsFolder(const std::string& path) {
+    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The folder exists, or has been made together with every missing folder above it. Only a full path counts:
+// a relative one would name a folder under whatever the current folder happens to be.
+bool FolderExistsOrMade(const std::string& folder) {
+    if (!integration::IsFullPath(folder)) return false;
+    const std::string path = integration::StripBackslash(folder);
+    if (IsFolder(path)) return true;
+    const int result = ::SHCreateDirectoryExA(nullptr, path.c_str(), nullptr);
+    return (result == ERROR_SUCCESS || result == ERROR_ALREADY_EXISTS) && IsFolder(path);
+}
+
+bool BreaksPathRule(const std::string& path) { return LowerAscii(path).find("quon") == std::string::npos; }
+
+}  // namespace
+
+TSetupForm::TSetupForm()
+    : TForm("TSetupForm", kClientWidth, kClientHeight),
+      TitleLabel(Add<TLabel>(*this, Bounds(64, 0, 489, 17),
+                             TLabel::Layout{.centred = true, .verticalCentre = true, .wordWrap = true})),
+      BrandImage(Add<TImage>(*this, Bounds(0, 0, 64, 64))),
+      PreLicenceLabel(Add<TLabel>(*this, Bounds(64, 24, 489, 41),
+                                  TLabel::Layout{.centred = true, .verticalCentre = true, .wordWrap = true})),
+      LicenceMemo(Add<TMemo>(*this, Bounds(8, 64, 537, 148), true)),
+      LicenceCheckBox(Add<TCheckBox>(*this, Bounds(8, 232, 512, 17))),
+      BottomPanel(Add<TPanel>(
+          *this, Bounds(0, kClientHeight - kBottomPanelHeight, kClientWidth, kBottomPanelHeight))),
+      CancelBitBtn(Add<TBitBtn>(BottomPanel, Bounds(8, 8, 113, 25))),
+      NextBitBtn(Add<TBitBtn>(BottomPanel, Bounds(432, 8, 113, 25))),
+      AdvancedGroupBox(Add<TGroupBox>(*this, Bounds(0, 64, 553, 201))),
+      DesktopIconCheckBox(Add<TCheckBox>(AdvancedGroupBox, Bounds(8, 32, 540, 17))),
+      RunCheckBox(Add<TCheckBox>(AdvancedGroupBox, Bounds(8, 64, 540, 17))),
+      PathLabeledEdit(Add<TLabeledEdit>(AdvancedGroupBox, Bounds(8, 136, 481, 24))),
+      PathBitBtn(Add<TBitBtn>(AdvancedGroupBox, Bounds(496, 136, 49, 24))) {
+    CenterOnScreen();
+    SetTopmost(true);
+    SetIcon(kFormIcon);
+
+    TitleLabel.SetFont(Styled(TitleLabel.Font(), true, false));
+    BrandImage.LoadPicture(kBrandPicture);
+    LicenceMemo.SetFont(Styled(LicenceMemo.Font(), false, true));
+    LicenceMemo.SetTabOrder(0);
+    LicenceCheckBox.SetChecked(false);
+    LicenceCheckBox.SetHandCursor(true);
+    LicenceCheckBox.SetTabOrder(1);
+    LicenceCheckBox.OnClick = [this] { LicenceCheckBoxClick(); };
+
+    BottomPanel.AlignBottom(kBottomPanelHeight);
+    BottomPanel.SetTabOrder(2);
+    CancelBitBtn.SetHandCursor(true);
+    CancelBitBtn.LoadGlyph(kCancelGlyph, 2);
+    CancelBitBtn.SetTabOrder(0);
+    CancelBitBtn.OnClick = [this] { CancelBitBtnClick(); };
+    SetCancelButton(&CancelBitBtn);
+    SetDefaultButton(&CancelBitBtn);
+    NextBitBtn.SetEnabled(false);
+    NextBitBtn.SetHandCursor(true);
+    NextBitBtn.LoadGlyph(kNextGlyph, 1);
+    NextBitBtn.SetGlyphLayout(TBitBtn::GlyphLayout::Right);
+    NextBitBtn.SetTabOrder(1);
+    NextBitBtn.OnClick = [this] { NextBitBtnClick(); };
+
+    AdvancedGroupBox.SetVisible(false);
+    AdvancedGroupBox.SetEnabled(false);
+    AdvancedGroupBox.SetTabOrder(3);
+    for (TCheckBox* option : {&DesktopIconCheckBox, &RunCheckBox}) {
+        option->SetChecked(true);
+        option->SetEnabled(false);
+        option->SetHandCursor(true);
+    }
+    DesktopIconCheckBox.SetTabOrder(0);
+    DesktopIconCheckBox.OnClick = [this] { DesktopIconCheckBoxClick(); };
+    RunCheckBox.SetTabOrder(1);
+    RunCheckBox.OnClick = [this] { RunCheckBoxClick(); };
+    PathLabeledEdit.SetEnabled(false);
+    PathLabeledEdit.SetTabOrder(2);
+    PathLabeledEdit.OnChange = [this] { PathLabeledEditChange(); };
+    PathBitBtn.SetText("...");
+    PathBitBtn.SetEnabled(false);
+    PathBitBtn.SetHandCursor(true);
+    PathBitBtn.SetTabOrder(3);
+    PathBitBtn.OnClick = [this] { PathBitBtnClick(); };
+
+    OnShow = [this] { FormShow(); };
+    FormCreate();
+}
+
+void TSetupForm::FormCreate() {
+    using lang::LangFormat;
+    using lang::LangString;
+    using lang::LangText;
+    using lang::LangTextFormat;
+
+    InstallConfirmed = false;
+    DesktopIconCheckBoxClick();
+    RunCheckBoxClick();
+
+    // The module's character set: on the form's font, then on the fonts of the controls that show its texts.
+    // The panel and the image show none; inside the panel and the group box the controls get it themselves.
+    const int charset = lang::LangCharset;
+    SetFontCharset(charset);
+    const std::initializer_list<platform::TControl*> showingTexts = {
+        &TitleLabel,          &PreLicenceLabel,  &LicenceMemo,
+        &LicenceCheckBox,     &AdvancedGroupBox, &PathLabeledEdit.EditLabel(),
+        &DesktopIconCheckBox, &RunCheckBox,      &CancelBitBtn,
+        &NextBitBtn};
+    for (platform::TControl* control : showingTexts) control->SetFontCharset(charset);
+
+    SetText(LangString("progname"));
+    platform::Application().SetTitle(Text());
+    TitleLabel.SetText(LangFormat("prelicence", {LangString("progname") + " " + ProgVersion,
+                                                 LangTextFormat("progdescr0", {ProgVersion}, false)}));
+    PreLicenceLabel.SetText(LangText("prelicence", true));
+    LicenceMemo.SetText(LangText("licencetext", false));
+    SetCheckBoxCaption(LicenceCheckBox, LangString("postlicence"));
+    AdvancedGroupBox.SetText(LangString("installoptions"));
+    PathLabeledEdit.SetLabelText(LangString("quonfolder"));
+    SetHint(PathLabeledEdit, LangText("pathdemand", false));
+    PathLabeledEdit.SetText(InstallDir);  // runs PathLabeledEditChange
+    SetCheckBoxCaption(DesktopIconCheckBox, LangString("desktopshortcut"));
+    SetCheckBoxCaption(RunCheckBox, LangString("runafterinstall"));
+    CancelBitBtn.SetText(LangString("cancel"));
+    NextBitBtn.SetText(LangString("next"));
+
+    SetActiveControl(&LicenceMemo);
+}
+
+void TSetupForm::SetCheckBoxCaption(TCheckBox& checkBox, const std::string& caption) {
+    checkBox.SetText(caption);
+    checkBox.SetWidth(platform::TextWidth(Font(), caption) + kCheckBoxRoom);
+}
+
+void TSetupForm::FormShow() { ::SetForegroundWindow(::FindWindowA("TSetupForm", nullptr)); }
+
+void TSetupForm::LicenceCheckBoxClick() {
+    const bool confirmed = LicenceCheckBox.Checked();
+    AdvancedGroupBox.SetEnabled(confirmed);
+    PathLabeledEdit.SetEnabled(confirmed);
+    PathBitBtn.SetEnabled(confirmed);
+    DesktopIconCheckBox.SetEnabled(confirmed);
+    RunCheckBox.SetEnabled(confirmed);
+    NextBitBtn.SetEnabled(confirmed);
+}
+
+void TSetupForm::DesktopIconCheckBoxClick() { MakeDesktopShortcut = DesktopIconCheckBox.Checked(); }
+
+void TSetupForm::RunCheckBoxClick() { RunAfterInstall = RunCheckBox.Checked(); }
+
+void TSetupForm::PathLabeledEditChange() {
+    InstallDir = PathLabeledEdit.Text();
+    integration::AddBackslash(InstallDir);
+}
+
+void TSetupForm::PathBitBtnClick() {
+    Hide();
+    if (integration::BrowseForFolder(lang::LangText("quonfolder", false), InstallDir)) {
+        integration::AddBackslash(InstallDir);
+        PathLabeledEdit.SetText(InstallDir);
+    }
+    Show();
+}
+
+void TSetupForm::NextBitBtnClick() {
+    if (!AdvancedGroupBox.Visible()) {
+        // To the options page; the licence controls stay where they are, under the group box, and so they
+        // leave the tab order, which would otherwise lead the focus to controls nobody sees.
+        PreLicenceLabel.SetVisible(false);
+        TitleLabel.SetHeight(TitleLabel.Height() + PreLicenceLabel.Height());
+        AdvancedGroupBox.SetVisible(true);
+        LicenceMemo.SetTabStop(false);
+        LicenceCheckBox.SetTabStop(false);
+        return;
+    }
+    InstallDir = PathLabeledEdit.Text();
+    integration::AddBackslash(InstallDir);
+    if (BreaksPathRule(InstallDir)) {
+        lang::ShowLangWarning(lang::LangText("pathdemand", false));
+        return;
+    }
+    if (!FolderExistsOrMade(InstallDir)) {
+        lang::ShowLangWarning(lang::LangText("badfolder", false));
+        return;
+    }
+    InstallConfirmed = true;
+    Close();
+}
+
+void TSetupForm::CancelBitBtnClick() { Close(); }
+
+void RunSetupWizard() {
+    TSetupForm form;
+    platform::Application().Run(form);
+}
+
+}  // namespace quon::setup

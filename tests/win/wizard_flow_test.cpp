@@ -1,0 +1,389 @@
+// The wizard used: the licence box, the two pages, the path rule and the folder, the folder dialog, the ways
+// of closing it, the keyboard, and the whole run through the application's message loop.
+#include <windows.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "wizard_test_support.h"
+
+namespace quon::setup::test {
+namespace {
+
+using platform::TControl;
+
+class WizardFlowTest : public WizardFixture {};
+
+const char* const kPathDemand =
+    "The program's folder path string should contain \"Quon\" word!\r\nPlease correct it.";
+const char* const kBadFolder = "Can't create folder with such a name!";
+
+TEST_F(WizardFlowTest, TheLicenceBoxEnablesAndDisablesNextAndTheOptionsEachTime) {
+    TSetupForm form;
+    form.Show();
+    for (bool expected : {true, false, true, false}) {
+        Click(form.LicenceCheckBox);
+        SCOPED_TRACE(expected ? "checked" : "unchecked");
+        ASSERT_EQ(form.LicenceCheckBox.Checked(), expected);
+        for (const TControl* control :
+             std::vector<const TControl*>{&form.AdvancedGroupBox, &form.PathLabeledEdit, &form.PathBitBtn,
+                                          &form.DesktopIconCheckBox, &form.RunCheckBox, &form.NextBitBtn})
+            EXPECT_EQ(control->Enabled(), expected);
+    }
+}
+
+TEST_F(WizardFlowTest, NextOnTheLicencePageShowsTheOptionsOverTheLicenceControls) {
+    TSetupForm form;
+    form.Show();
+    GoToOptionsPage(form);
+    EXPECT_FALSE(form.Closed());
+    EXPECT_FALSE(InstallConfirmed);
+    EXPECT_FALSE(form.PreLicenceLabel.Visible());
+    EXPECT_EQ(form.TitleLabel.Height(), 58);
+    EXPECT_EQ(form.TitleLabel.Width(), 489);
+    EXPECT_TRUE(ui_.boxes.empty());
+    // The licence controls stay where they were, and the group box takes the mouse over them.
+    EXPECT_TRUE(form.LicenceCheckBox.Visible());
+    RECT box{};
+    ::GetWindowRect(form.LicenceCheckBox.Handle(), &box);
+    const POINT centre{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+    const HWND hit = ::WindowFromPoint(centre);
+    EXPECT_NE(hit, form.LicenceCheckBox.Handle());
+    EXPECT_TRUE(hit == form.AdvancedGroupBox.Handle() || ::IsChild(form.AdvancedGroupBox.Handle(), hit));
+}
+
+TEST_F(WizardFlowTest, TypingAPathSetsInstallDirWithAFinalBackslashAndLeavesTheEditAsTyped) {
+    TSetupForm form;
+    Type(form.PathLabeledEdit, "D:\\Programs\\QUON");
+    EXPECT_EQ(InstallDir, "D:\\Programs\\QUON\\");
+    EXPECT_EQ(WindowText(form.PathLabeledEdit.Handle()), "D:\\Programs\\QUON");
+    Type(form.PathLabeledEdit, "");
+    EXPECT_EQ(InstallDir, "");
+}
+
+// A drive letter that names no drive here.
+std::string MissingDrive() {
+    const DWORD drives = ::GetLogicalDrives();
+    for (char letter = 'Y'; letter > 'C'; --letter) {
+        if (!(drives & (1u << (letter - 'A')))) return std::string(1, letter) + ":\\";
+    }
+    return {};
+}
+
+struct PathCase {
+    const char* name;
+    std::function<std::string(const std::string& base)>
+        typed;            // base: a scratch folder without the rule word
+    const char* warning;  // null: the wizard finishes
+};
+
+class WizardPathTest : public WizardFixture, public ::testing::WithParamInterface<PathCase> {};
+
+TEST_P(WizardPathTest, NextOnTheOptionsPageChecksTheRuleAndTheFolder) {
+    const PathCase& c = GetParam();
+    PlainScratchDir base;
+    const std::string typed = c.typed(base.path());
+    ASSERT_FALSE(typed.empty());
+    TSetupForm form;
+    form.Show();
+    GoToOptionsPage(form);
+    Type(form.PathLabeledEdit, typed);
+    Click(form.NextBitBtn);
+
+    std::string expected = typed;
+    if (expected.back() != '\\') expected += '\\';
+    EXPECT_EQ(InstallDir, expected);
+    if (!c.warning) {
+        EXPECT_TRUE(ui_.boxes.empty());
+        EXPECT_TRUE(InstallConfirmed);
+        EXPECT_TRUE(form.Closed());
+        EXPECT_TRUE(quon::test::DirExists(typed));
+        return;
+    }
+    ASSERT_EQ(ui_.boxes.size(), 1u);
+    const quon::test::BoxCall& box = ui_.boxes[0];
+    EXPECT_EQ(box.function, "MessageBoxExA");
+    EXPECT_EQ(box.owner, nullptr);
+    EXPECT_EQ(box.text, c.warning);
+    EXPECT_EQ(box.caption, ProgNameLocal);
+    EXPECT_EQ(box.caption, "Quon");
+    EXPECT_EQ(box.type, kWarningType);
+    EXPECT_EQ(box.language, 1033);
+    EXPECT_FALSE(InstallConfirmed);
+    EXPECT_FALSE(form.Closed());
+    EXPECT_TRUE(form.AdvancedGroupBox.Visible());
+    EXPECT_FALSE(quon::test::DirExists(typed));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, WizardPathTest,
+    ::testing::Values(PathCase{"RuleWordInCapitalsNoFinalBackslashMissingParents",
+                               [](const std::string& base) { return base + "sub\\deeper\\QUON"; }, nullptr},
+                      PathCase{"ExistingFolderWithTheRuleWord",
+                               [](const std::string& base) {
+                                   ::CreateDirectoryA((base + "QuOn").c_str(), nullptr);
+                                   return base + "QuOn\\";
+                               },
+                               nullptr},
+                      PathCase{"NoRuleWord",
+                               [](const std::string& base) { return base + "Programs\\Sounds"; },
+                               kPathDemand},
+                      PathCase{"MissingDrive",
+                               [](const std::string&) { return MissingDrive() + "Programs\\Quon"; },
+                               kBadFolder},
+                      PathCase{"RelativePath",
+                               [](const std::string&) { return std::string("Programs\\Quon"); }, kBadFolder},
+                      PathCase{"InvalidCharacters",
+                               [](const std::string& base) { return base + "Quon|Sounds"; }, kBadFolder}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WizardFlowTest, AFailedNextLeavesTheWizardUsableAndCancelThenConfirmsNothing) {
+    TSetupForm form;
+    form.Show();
+    GoToOptionsPage(form);
+    Type(form.PathLabeledEdit, MissingDrive() + "Quon");
+    Click(form.NextBitBtn);
+    ASSERT_EQ(ui_.boxes.size(), 1u);
+    EXPECT_EQ(ui_.boxes[0].text, kBadFolder);
+    Click(form.CancelBitBtn);
+    EXPECT_TRUE(form.Closed());
+    EXPECT_FALSE(InstallConfirmed);
+}
+
+TEST_F(WizardFlowTest, TheOptionBoxesSetTheirResults) {
+    PlainScratchDir base;
+    TSetupForm form;
+    form.Show();
+    GoToOptionsPage(form);
+    Click(form.DesktopIconCheckBox);
+    EXPECT_FALSE(MakeDesktopShortcut);
+    EXPECT_TRUE(RunAfterInstall);
+    Click(form.RunCheckBox);
+    EXPECT_FALSE(RunAfterInstall);
+    Type(form.PathLabeledEdit, base.path() + "Quon");
+    Click(form.NextBitBtn);
+    EXPECT_TRUE(InstallConfirmed);
+    EXPECT_FALSE(MakeDesktopShortcut);
+    EXPECT_FALSE(RunAfterInstall);
+}
+
+struct CloseCase {
+    const char* name;
+    bool optionsPage;
+    std::function<void(TSetupForm&)> close;
+};
+
+class WizardCloseTest : public WizardFixture, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(WizardCloseTest, EndsTheWizardUnconfirmed) {
+    const CloseCase& c = GetParam();
+    TSetupForm form;
+    form.Show();
+    Pump();
+    if (c.optionsPage) GoToOptionsPage(form);
+    c.close(form);
+    Pump();
+    EXPECT_TRUE(form.Closed());
+    EXPECT_FALSE(InstallConfirmed);
+    EXPECT_TRUE(ui_.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, WizardCloseTest,
+    ::testing::Values(
+        CloseCase{"CancelOnTheLicencePage", false, [](TSetupForm& f) { Click(f.CancelBitBtn); }},
+        CloseCase{"CancelOnTheOptionsPage", true, [](TSetupForm& f) { Click(f.CancelBitBtn); }},
+        CloseCase{"EscInTheLicenceText", false, [](TSetupForm&) { PressKey(VK_ESCAPE); }},
+        CloseCase{"EscInThePathEdit", true,
+                  [](TSetupForm& f) {
+                      f.PathLabeledEdit.SetFocus();
+                      PressKey(VK_ESCAPE);
+                  }},
+        CloseCase{"EnterOnTheLicenceBox", false,
+                  [](TSetupForm& f) {
+                      f.LicenceCheckBox.SetFocus();
+                      PressKey(VK_RETURN);
+                  }},
+        CloseCase{"EnterOnAnOptionBox", true,
+                  [](TSetupForm& f) {
+                      f.RunCheckBox.SetFocus();
+                      PressKey(VK_RETURN);
+                  }},
+        CloseCase{"EnterOnTheFocusedCancel", true,
+                  [](TSetupForm& f) {
+                      f.CancelBitBtn.SetFocus();
+                      PressKey(VK_RETURN);
+                  }},
+        CloseCase{"CloseMessage", false, [](TSetupForm& f) { ::SendMessageA(f.Handle(), WM_CLOSE, 0, 0); }},
+        CloseCase{"CloseBox", true,
+                  [](TSetupForm& f) { ::SendMessageA(f.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WizardFlowTest, EnterInTheLicenceTextAndOnAFocusedNextDoNotCancel) {
+    TSetupForm form;
+    form.Show();
+    Pump();
+    ASSERT_EQ(::GetFocus(), form.LicenceMemo.Handle());
+    PressKey(VK_RETURN);  // the licence text takes Enter itself
+    EXPECT_FALSE(form.Closed());
+
+    Click(form.LicenceCheckBox);
+    form.NextBitBtn.SetFocus();
+    PressKey(VK_RETURN);  // a focused push button is clicked by Enter
+    EXPECT_FALSE(form.Closed());
+    EXPECT_TRUE(form.AdvancedGroupBox.Visible());
+}
+
+// The controls that Tab visits, starting from the focus there is.
+std::vector<HWND> TabRound(int presses, bool backwards) {
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    BYTE shifted[256];
+    std::copy(keys, keys + 256, shifted);
+    shifted[VK_SHIFT] = backwards ? 0x80 : 0;
+    ::SetKeyboardState(shifted);
+    std::vector<HWND> visited;
+    for (int i = 0; i < presses; ++i) {
+        PressKey(VK_TAB);
+        visited.push_back(::GetFocus());
+    }
+    ::SetKeyboardState(keys);
+    return visited;
+}
+
+TEST_F(WizardFlowTest, TabFollowsTheTabOrderOverTheControlsThatCanTakeTheFocus) {
+    TSetupForm form;
+    form.Show();
+    Pump();
+    ASSERT_EQ(::GetFocus(), form.LicenceMemo.Handle());
+    // Next is disabled, the options are hidden.
+    EXPECT_EQ(TabRound(3, false), (std::vector<HWND>{form.LicenceCheckBox.Handle(),
+                                                     form.CancelBitBtn.Handle(), form.LicenceMemo.Handle()}));
+    EXPECT_EQ(TabRound(1, true), (std::vector<HWND>{form.CancelBitBtn.Handle()}));
+
+    GoToOptionsPage(form);
+    form.CancelBitBtn.SetFocus();
+    // On the options page the covered licence controls are left out.
+    EXPECT_EQ(TabRound(6, false),
+              (std::vector<HWND>{form.NextBitBtn.Handle(), form.DesktopIconCheckBox.Handle(),
+                                 form.RunCheckBox.Handle(), form.PathLabeledEdit.Handle(),
+                                 form.PathBitBtn.Handle(), form.CancelBitBtn.Handle()}));
+    EXPECT_EQ(TabRound(2, true),
+              (std::vector<HWND>{form.PathBitBtn.Handle(), form.PathLabeledEdit.Handle()}));
+}
+
+// The folder dialog (through the recorder): the wizard is hidden while it is open.
+struct BrowseRecord {
+    int calls = 0;
+    bool wizardVisible = true;
+    std::string title;
+};
+
+TEST_F(WizardFlowTest, TheFolderDialogReplacesThePathWhenAFolderIsChosen) {
+    PlainScratchDir chosen;
+    TSetupForm form;
+    form.Show();
+    GoToOptionsPage(form);
+    BrowseRecord record;
+    const HWND wizard = form.Handle();
+    ui_.browse = [&](LPBROWSEINFOA info) -> LPITEMIDLIST {
+        ++record.calls;
+        record.wizardVisible = ::IsWindowVisible(wizard);
+        record.title = info->lpszTitle ? info->lpszTitle : "";
+        return ::ILCreateFromPathA(chosen.path().c_str());
+    };
+    Click(form.PathBitBtn);
+    EXPECT_EQ(record.calls, 1);
+    EXPECT_FALSE(record.wizardVisible);
+    EXPECT_EQ(record.title, "Setup destination folder:\r\nChoose where the program goes.");
+    EXPECT_TRUE(::IsWindowVisible(wizard));
+    EXPECT_EQ(InstallDir, chosen.path());
+    EXPECT_EQ(WindowText(form.PathLabeledEdit.Handle()), chosen.path());
+}
+
+TEST_F(WizardFlowTest, ACancelledFolderDialogLeavesTheEditAndNextReadsItAgain) {
+    PlainScratchDir base;
+    TSetupForm form;
+    form.Show();
+    GoToOptionsPage(form);
+    const std::string typed = base.path() + "Quon";
+    Type(form.PathLabeledEdit, typed);
+    int calls = 0;
+    ui_.browse = [&](LPBROWSEINFOA) -> LPITEMIDLIST {
+        ++calls;
+        return nullptr;
+    };
+    Click(form.PathBitBtn);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(::IsWindowVisible(form.Handle()));
+    EXPECT_EQ(WindowText(form.PathLabeledEdit.Handle()), typed);
+    Click(form.NextBitBtn);
+    EXPECT_TRUE(InstallConfirmed);
+    EXPECT_EQ(InstallDir, typed + "\\");
+}
+
+// The whole run: RunSetupWizard's own loop, driven by a thread timer that its loop dispatches.
+struct Driver {
+    std::function<void(TSetupForm&)> act;
+    bool acted = false;
+    bool foreground = false;
+};
+Driver* g_driver = nullptr;
+
+void CALLBACK DriveWizard(HWND, UINT, UINT_PTR timer, DWORD) {
+    auto* form = dynamic_cast<TSetupForm*>(TControl::FromHandle(::FindWindowA("TSetupForm", nullptr)));
+    if (!g_driver || g_driver->acted || !form) return;
+    ::KillTimer(nullptr, timer);
+    g_driver->acted = true;
+    g_driver->foreground = ::GetForegroundWindow() == form->Handle();
+    g_driver->act(*form);
+}
+
+class WizardRunTest : public WizardFixture {
+protected:
+    void Run(std::function<void(TSetupForm&)> act) {
+        Driver driver{std::move(act)};
+        g_driver = &driver;
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 10, DriveWizard);
+        ASSERT_NE(timer, 0u);
+        RunSetupWizard();
+        ::KillTimer(nullptr, timer);
+        g_driver = nullptr;
+        EXPECT_TRUE(driver.acted);
+        EXPECT_TRUE(driver.foreground);
+        EXPECT_EQ(::FindWindowA("TSetupForm", nullptr), nullptr);
+        EXPECT_EQ(platform::Application().MainForm(), nullptr);
+        MSG left;
+        EXPECT_FALSE(::PeekMessageA(&left, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE))
+            << "the loop took its WM_QUIT";
+    }
+};
+
+TEST_F(WizardRunTest, FinishingWithNextEndsTheLoopConfirmed) {
+    PlainScratchDir base;
+    const std::string folder = base.path() + "Programs\\Quon";
+    Run([&](TSetupForm& form) {
+        GoToOptionsPage(form);
+        Type(form.PathLabeledEdit, folder);
+        Click(form.NextBitBtn);
+    });
+    EXPECT_TRUE(InstallConfirmed);
+    EXPECT_TRUE(MakeDesktopShortcut);
+    EXPECT_TRUE(RunAfterInstall);
+    EXPECT_EQ(InstallDir, folder + "\\");
+    EXPECT_TRUE(quon::test::DirExists(folder));
+}
+
+TEST_F(WizardRunTest, EscEndsTheLoopUnconfirmed) {
+    Run([](TSetupForm& form) {
+        ::PostMessageA(form.LicenceMemo.Handle(), WM_KEYDOWN, VK_ESCAPE, 1);  // handled by the wizard's loop
+    });
+    EXPECT_FALSE(InstallConfirmed);
+}
+
+}  // namespace
+}  // namespace quon::setup::test

@@ -1,0 +1,127 @@
+// Shared pieces of the wizard tests: an English-like language module selected from a scratch installation
+// folder, the recording UI seam, and small readers of real windows.
+#pragma once
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lang/lang_unit.h"
+#include "platform/application.h"
+#include "setup/setup_driver.h"
+#include "setup/setup_form.h"
+#include "setup/shared_state.h"
+#include "support/scratch.h"
+#include "support/ui_recorder.h"
+
+namespace quon::setup::test {
+
+// A module in the shape of the shipped English one, with texts that show which lookup filled what: a
+// character set other than the default, a two-placeholder title, and several lines where only some are shown.
+inline const char* const kWizardModule =
+    "Wizard test module\r\n"
+    "==========\r\n"
+    "[LangVer]\r\n2702\r\n\r\n"
+    "[LangCode]\r\n1033\r\n2057\r\n\r\n"
+    "[LangCharSet]\r\n238\r\n\r\n"
+    "[ProgName]\r\nQuon\r\n\r\n"
+    "[ProgDescr0]\r\nForest ambient sounds, version %1\r\n\r\n"
+    "Therein %1 is the product and its version, %2 its description:\r\n"
+    "[PreLicence]\r\nPreparation for %1 setup: %2\r\nQuon End-User Licence Agreement:\r\nPlease read it "
+    "through.\r\n\r\n"
+    "[LicenceText]\r\n1. The first clause.\r\n2. The second clause.\r\n3. The folder path must contain "
+    "Quon.\r\n\r\n"
+    "[PostLicence]\r\nI confirm that the Licence is read fully and all its conditions are accepted.\r\n\r\n"
+    "[InstallOptions]\r\nInstallation Options\r\n\r\n"
+    "[QuonFolder]\r\nSetup destination folder:\r\nChoose where the program goes.\r\n\r\n"
+    "[PathDemand]\r\nThe program's folder path string should contain \"Quon\" word!\r\nPlease correct "
+    "it.\r\n\r\n"
+    "[BadFolder]\r\nCan't create folder with such a name!\r\n\r\n"
+    "[DesktopShortcut]\r\ncreate a shortcut to the program on my Desktop\r\n\r\n"
+    "[RunAfterInstall]\r\nrun the program after installation\r\n\r\n"
+    "[Cancel]\r\nCancel\r\n\r\n"
+    "[Next]\r\nNext\r\n";
+
+inline constexpr int kModuleCharset = 238;
+inline constexpr UINT kWarningType = 0x00042030;
+
+// A folder under the temporary folder whose path does not contain the rule word, removed afterwards.
+class PlainScratchDir {
+public:
+    PlainScratchDir() {
+        char temp[MAX_PATH] = {};
+        ::GetTempPathA(MAX_PATH, temp);
+        static int counter = 0;
+        path_ = std::string(temp) + "wizardtest_" + std::to_string(::GetCurrentProcessId()) + "_" +
+                std::to_string(counter++) + "_" + std::to_string(::GetTickCount()) + "\\";
+        ::CreateDirectoryA(path_.c_str(), nullptr);
+    }
+    ~PlainScratchDir() { quon::test::DeleteTree(path_); }
+    PlainScratchDir(const PlainScratchDir&) = delete;
+    PlainScratchDir& operator=(const PlainScratchDir&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Runs the messages waiting in the queue through the application's loop step (with its dialog keys).
+inline void Pump() { platform::Application().ProcessMessages(); }
+
+// A key pressed on the control that has the focus, as the keyboard would deliver it.
+inline void PressKey(WPARAM key) {
+    const HWND focused = ::GetFocus();
+    ASSERT_NE(focused, nullptr);
+    ::PostMessageA(focused, WM_KEYDOWN, key, 1);
+    Pump();
+}
+
+inline void Click(const platform::TControl& control) { ::SendMessageA(control.Handle(), BM_CLICK, 0, 0); }
+
+inline void Type(const platform::TControl& control, const std::string& text) {
+    ::SendMessageA(control.Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+inline std::string WindowText(HWND window) {
+    char text[4096] = {};
+    ::GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+// The licence confirmed and Next pressed: the options page.
+inline void GoToOptionsPage(TSetupForm& form) {
+    Click(form.LicenceCheckBox);
+    Click(form.NextBitBtn);
+    ASSERT_TRUE(form.AdvancedGroupBox.Visible());
+}
+
+class WizardFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InitSharedState();
+        SetProductIdentity();
+        savedRussianUi_ = RussianUi;
+        RussianUi = false;
+        InstallDir = languageHome_.path();
+        ::CreateDirectoryA((InstallDir + "language").c_str(), nullptr);
+        ASSERT_TRUE(quon::test::WriteFileBytes(InstallDir + "language\\english.lng", kWizardModule));
+        ASSERT_TRUE(lang::LoadLanguage());
+        ASSERT_EQ(lang::LangCharset, kModuleCharset);
+        ui_.boxes.clear();
+        InstallConfirmed = MakeDesktopShortcut = RunAfterInstall = false;
+    }
+    void TearDown() override {
+        lang::ResetLanguageState();
+        RussianUi = savedRussianUi_;
+        FreeSharedState();
+    }
+
+    quon::test::ScratchDir languageHome_;
+    quon::test::UiRecorder ui_;
+
+private:
+    bool savedRussianUi_ = false;
+};
+
+}  // namespace quon::setup::test
