@@ -106,7 +106,7 @@ TEST(Install, FreshEnglish) {
     const std::string menu = CommonProgramsDir() + "Quon\\";
     Shortcut product = ReadShortcut(menu + "Quon.lnk");
     ASSERT_TRUE(product.loaded);
-    EXPECT_EQ(product.path, dir + "quon.exe");
+    EXPECT_EQ(product.path, dir + "Quon.exe");
     EXPECT_EQ(product.workingDirectory, dir);
     EXPECT_EQ(product.description, "Forest ambient sounds");
     Shortcut uninstaller = ReadShortcut(menu + "Uninstall the program.lnk");
@@ -114,7 +114,7 @@ TEST(Install, FreshEnglish) {
     EXPECT_EQ(uninstaller.path, dir + "uninstall.exe");
     Shortcut desktop = ReadShortcut(CommonDesktopDir() + "Quon.lnk");
     ASSERT_TRUE(desktop.loaded);
-    EXPECT_EQ(desktop.path, dir + "quon.exe");
+    EXPECT_EQ(desktop.path, dir + "Quon.exe");
 
     // The product was started from the installation folder, with it as the current directory.
     ::Sleep(1500);

@@ -142,7 +142,14 @@ std::vector<HWND> Children(HWND parent, const char* className) {
 
 bool IsChecked(HWND checkBox) { return ::SendMessageA(checkBox, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
-void Click(HWND control) { ::SendMessageA(control, BM_CLICK, 0, 0); }
+// Posted, not sent: a click whose handler opens a modal box must not block the pilot, which has to answer
+// that box. The sent WM_NULL returns once the setup's thread has handled the click (a modal loop also
+// handles it), so what the click changed can be read at once.
+void Click(HWND control) {
+    ::PostMessageA(control, BM_CLICK, 0, 0);
+    DWORD_PTR ignored = 0;
+    ::SendMessageTimeoutA(control, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored);
+}
 
 void SetText(HWND edit, const std::string& text) {
     ::SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));

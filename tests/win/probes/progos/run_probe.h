@@ -40,40 +40,51 @@ struct ProbeResult {
 
 inline ProbeResult RunProbe(const std::string& exe, const std::string& arguments, DWORD guardMs = 60000) {
     ProbeResult result;
+    // The output goes to a temporary file, not a pipe: a process that the probe happens to start (Wine's
+    // desktop process, for the first window of a prefix) may inherit the handle and would keep a pipe open.
+    char folder[MAX_PATH] = {}, outPath[MAX_PATH] = {};
+    ::GetTempPathA(MAX_PATH, folder);
+    if (!::GetTempFileNameA(folder, "prb", 0, outPath)) return result;
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    platform::unique_handle readEnd, writeEnd;
-    if (!::CreatePipe(readEnd.put(), writeEnd.put(), &inherit, 0)) return result;
-    ::SetHandleInformation(readEnd.get(), HANDLE_FLAG_INHERIT, 0);
+    platform::unique_file out(::CreateFileA(outPath, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                                            CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, nullptr));
+    if (!out) return result;
 
     STARTUPINFOA si{};
     si.cb = sizeof si;
     si.dwFlags = STARTF_USESTDHANDLES;
-    si.hStdOutput = writeEnd.get();
-    si.hStdError = writeEnd.get();
+    si.hStdOutput = out.get();
+    si.hStdError = out.get();
     si.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
     std::string commandLine = "\"" + exe + "\" " + arguments;
     PROCESS_INFORMATION pi{};
     if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
-                          nullptr, &si, &pi))
+                          nullptr, &si, &pi)) {
+        out.reset();
+        ::DeleteFileA(outPath);
         return result;
+    }
     result.started = true;
     platform::unique_handle process(pi.hProcess);
     platform::unique_handle thread(pi.hThread);
-    writeEnd.reset();  // the pipe ends when the probe's copy closes
+    out.reset();
 
-    // The probes print a few hundred bytes, well within the pipe's buffer, so the output is read after the
-    // end. A hung probe is killed after the guard time, which also ends the pipe.
+    // A hung probe is killed after the guard time.
     const DWORD waited = ::WaitForSingleObject(process.get(), guardMs);
     if (waited != WAIT_OBJECT_0) {
         ::TerminateProcess(process.get(), 99);
-        ::WaitForSingleObject(process.get(), INFINITE);
+        ::WaitForSingleObject(process.get(), 10000);
     } else {
         result.finished = true;
     }
+    platform::unique_file in(::CreateFileA(outPath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     char buffer[4096];
     DWORD got = 0;
-    while (::ReadFile(readEnd.get(), buffer, sizeof buffer, &got, nullptr) && got > 0)
+    while (in && ::ReadFile(in.get(), buffer, sizeof buffer, &got, nullptr) && got > 0)
         result.output.append(buffer, got);
+    in.reset();
+    ::DeleteFileA(outPath);
     ::GetExitCodeProcess(process.get(), &result.exitCode);
     return result;
 }
