@@ -28,17 +28,25 @@ bool IsPush(HWND w) {
     return t == BS_PUSHBUTTON || t == BS_DEFPUSHBUTTON || t == BS_OWNERDRAW;
 }
 
-std::vector<HWND> CheckBoxes(HWND parent) {
-    std::vector<HWND> out;
-    for (HWND w : pilot::Children(parent, "Button"))
-        if (IsCheckBox(w)) out.push_back(w);
-    return out;
-}
-
 int Left(HWND w) {
     RECT r;
     ::GetWindowRect(w, &r);
     return r.left;
+}
+
+int Top(HWND w) {
+    RECT r;
+    ::GetWindowRect(w, &r);
+    return r.top;
+}
+
+// The check boxes from top to bottom, as the user sees them (the listing order is the z-order).
+std::vector<HWND> CheckBoxes(HWND parent) {
+    std::vector<HWND> out;
+    for (HWND w : pilot::Children(parent, "Button"))
+        if (IsCheckBox(w)) out.push_back(w);
+    std::sort(out.begin(), out.end(), [](HWND a, HWND b) { return Top(a) < Top(b); });
+    return out;
 }
 
 std::string Folder(const std::string& path) { return path.back() == '\\' ? path : path + "\\"; }

@@ -149,6 +149,7 @@ TEST(Install, Russian) {
     const std::string menu = CommonProgramsDir() + Cp1251(u8"Квон") + "\\";
     EXPECT_TRUE(ReadShortcut(menu + Cp1251(u8"Квон") + ".lnk").loaded);
     EXPECT_TRUE(ReadShortcut(menu + Cp1251(u8"Удаление программы") + ".lnk").loaded);
+    EXPECT_TRUE(ReadShortcut(CommonDesktopDir() + Cp1251(u8"Квон") + ".lnk").loaded);
     ::Sleep(500);
     EXPECT_EQ(ReadFile(s.productLog()).find("started"), std::string::npos);  // not asked to start
 }

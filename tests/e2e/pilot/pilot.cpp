@@ -142,11 +142,11 @@ std::vector<HWND> Children(HWND parent, const char* className) {
 
 bool IsChecked(HWND checkBox) { return ::SendMessageA(checkBox, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
-// Posted, not sent: a click whose handler opens a modal box must not block the pilot, which has to answer
-// that box. The sent WM_NULL returns once the setup's thread has handled the click (a modal loop also
-// handles it), so what the click changed can be read at once.
+// Not waited for: a click whose handler opens a modal box must not block the pilot, which has to answer
+// that box. Sent messages are handled in order, so the WM_NULL sent next returns once the click has been
+// handled, or once a modal loop that the click opened handles it; what the click changed can then be read.
 void Click(HWND control) {
-    ::PostMessageA(control, BM_CLICK, 0, 0);
+    ::SendNotifyMessageA(control, BM_CLICK, 0, 0);
     DWORD_PTR ignored = 0;
     ::SendMessageTimeoutA(control, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored);
 }
