@@ -25,12 +25,19 @@ HWND VisibleCheckBox(HWND form) {
     return nullptr;
 }
 
-// The Next button is the rightmost push button of the form.
+HWND OptionsGroup(HWND form) {
+    for (HWND w : Children(form, "Button"))
+        if ((::GetWindowLongA(w, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX) return w;
+    return nullptr;
+}
+
+// The Next button is the rightmost push button outside the options group (which holds "...").
 HWND NextButton(HWND form) {
     HWND best = nullptr;
     int bestX = -1;
+    HWND group = OptionsGroup(form);
     for (HWND w : Children(form, "Button")) {
-        if (!IsPushButton(w)) continue;
+        if (!IsPushButton(w) || (group && ::IsChild(group, w))) continue;
         RECT r;
         ::GetWindowRect(w, &r);
         if (r.left > bestX) {
