@@ -1,35 +1,23 @@
 #include "payload/lang_version_text.h"
 
+#include "lang/module_entries.h"
 #include "lang/module_text.h"
 #include "lang/number_text.h"
-#include "setup/ascii_case.h"
 
 namespace quon::payload {
-namespace {
 
-bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 0x20; }
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlankOrControl(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlankOrControl(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-}  // namespace
-
+// The line after the [LangVer] key line, or, without one, the last line of the text. The key line is
+// recognised as every module lookup recognises it.
 std::string LangVersionLine(std::string_view moduleText) {
     std::size_t pos = 0;
     std::string line;
     std::string last;
     while (lang::NextModuleLine(moduleText, pos, line)) {
-        last = std::move(line);
-        // Only a line that starts with "[" is a key line; an indented one is not.
-        if (last.empty() || last.front() != '[') continue;
-        last = setup::LowerAscii(Trim(last));
-        if (last.compare(1, 8, "langver]") == 0) {
+        if (lang::IsKeyLineFor(line, "langver")) {
             lang::NextModuleLine(moduleText, pos, line);  // leaves the line empty at the end of the text
             return line;
         }
+        last = std::move(line);
     }
     return last;
 }
