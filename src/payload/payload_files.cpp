@@ -16,15 +16,26 @@ bool IsExistingFolder(const std::string& path) {
     return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool WriteWholeFile(const std::string& path, const void* data, std::size_t size) {
+bool WriteWholeFile(const std::string& path, const void* data, std::size_t size, bool durable) {
     if (size > MAXDWORD) return false;
     platform::unique_file file(::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return false;
-    DWORD written = 0;
-    // A full disk may accept part of the buffer and still report success: the count decides.
-    bool ok = ::WriteFile(file.get(), data, static_cast<DWORD>(size), &written, nullptr) && written == size;
-    ok = ok && ::FlushFileBuffers(file.get());
+    // The buffer goes out in pieces of 1 MB: under Wine one write of several MB into a new file costs
+    // several times as much. A full disk may accept part of a piece and still report success: the count
+    // decides.
+    constexpr std::size_t kPiece = 1 << 20;
+    const char* next = static_cast<const char*>(data);
+    bool ok = true;
+    for (std::size_t left = size; ok && left > 0;) {
+        const DWORD piece = static_cast<DWORD>(left < kPiece ? left : kPiece);
+        DWORD written = 0;
+        ok = ::WriteFile(file.get(), next, piece, &written, nullptr) && written == piece;
+        next += piece;
+        left -= piece;
+    }
+    // A copy that is to replace an installed file is on disk before the replacement.
+    ok = ok && (!durable || ::FlushFileBuffers(file.get()));
     ok = ::CloseHandle(file.release()) && ok;
     if (!ok) ::DeleteFileA(path.c_str());
     return ok;

@@ -10,10 +10,10 @@ namespace quon::payload {
 bool IsExistingFile(const std::string& path);
 bool IsExistingFolder(const std::string& path);
 
-// Writes size bytes to path (created or truncated, normal attributes, no sharing while written) and flushes
-// them. A short write (a full disk) is a failure; on any failure after the file was opened it is removed, so
-// no truncated copy stays behind.
-bool WriteWholeFile(const std::string& path, const void* data, std::size_t size);
+// Writes size bytes to path (created or truncated, normal attributes, no sharing while written), flushed to
+// disk when durable (a copy that replaces an installed file). A short write (a full disk) is a failure; on
+// any failure after the file was opened it is removed, so no truncated copy stays behind.
+bool WriteWholeFile(const std::string& path, const void* data, std::size_t size, bool durable);
 
 // Whether an installed file may be replaced, where deleting it would be refused: it is read-only, or it is
 // held open without delete or write sharing (a reader, a running program).

@@ -106,12 +106,12 @@ FileOutcome InstallOne(const std::string& resName, const std::string& fileType, 
         const VersionCarrier carrier = CarrierOf(fileType);
         const std::string temp = TemporaryName(dest);
         if (!IsExistingFile(dest)) {
-            if (!WriteWholeFile(dest, bytes.data(), bytes.size())) {
+            if (!WriteWholeFile(dest, bytes.data(), bytes.size(), false)) {
                 ShowCantInstall(dest);
                 return FileOutcome::kFailed;
             }
         } else if (compare && carrier != VersionCarrier::kNone) {
-            if (!WriteWholeFile(temp, bytes.data(), bytes.size())) {
+            if (!WriteWholeFile(temp, bytes.data(), bytes.size(), true)) {
                 ShowCantInstall(dest);
                 return FileOutcome::kFailed;
             }
@@ -133,7 +133,7 @@ FileOutcome InstallOne(const std::string& resName, const std::string& fileType, 
         } else {
             // A type without a version: refused up front where an overwrite would be refused, and the new
             // bytes replace the installed file only once they are all on disk; no copy stays behind.
-            if (!CanReplaceInstalled(dest) || !WriteWholeFile(temp, bytes.data(), bytes.size())) {
+            if (!CanReplaceInstalled(dest) || !WriteWholeFile(temp, bytes.data(), bytes.size(), true)) {
                 ShowCantInstall(dest);
                 return FileOutcome::kFailed;
             }
