@@ -1,6 +1,7 @@
 #include "osinfo/os_naming.h"
 
-#include <cstdio>
+#include <charconv>
+
 #include <string_view>
 
 namespace quon::osinfo {
@@ -75,8 +76,8 @@ constexpr ProductType ProductTypes[] = {
 
 std::string Hex(std::uint32_t value) {
     char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%x", static_cast<unsigned>(value));
-    return buffer;
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, 16).ptr;
+    return std::string(buffer, end);
 }
 
 bool Has(std::uint16_t suite, std::uint16_t bit) { return (suite & bit) != 0; }
