@@ -200,11 +200,11 @@ TEST_F(WizardLayoutTest, FontsAreArial13WithTheModuleCharsetWhereTheTextsAre) {
 
 TEST_F(WizardLayoutTest, CheckBoxesAreAsWideAsTheirCaptionsInTheFormFontPlus24) {
     TSetupForm form;
-    LOGFONTA spec{};
-    spec.lfHeight = -13;
-    spec.lfCharSet = kModuleCharset;
-    lstrcpyA(spec.lfFaceName, "Arial");
-    const HFONT font = ::CreateFontIndirectA(&spec);
+    LOGFONTA wanted{};
+    wanted.lfHeight = -13;
+    wanted.lfCharSet = kModuleCharset;
+    lstrcpyA(wanted.lfFaceName, "Arial");
+    const HFONT font = ::CreateFontIndirectA(&wanted);
     const HDC dc = ::GetDC(nullptr);
     const HGDIOBJ old = ::SelectObject(dc, font);
     for (const platform::TCheckBox* box :
