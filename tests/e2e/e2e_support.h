@@ -6,23 +6,13 @@
 #include <vector>
 
 #include "pilot/pilot.h"
+#include "pilot/wizard_controls.h"
 
 namespace quon::e2e {
 
 using pilot::MessageBoxInfo;
 
-// The wizard's controls, found as a user sees them.
-struct Wizard {
-    HWND form = nullptr;
-    HWND LicenceCheckBox() const;   // the check box outside the options group
-    HWND DesktopCheckBox() const;   // first check box of the options group
-    HWND RunCheckBox() const;       // second check box of the options group
-    HWND OptionsGroup() const;
-    HWND PathEdit() const;
-    HWND BrowseButton() const;
-    HWND NextButton() const;        // rightmost push button of the bottom panel
-    HWND CancelButton() const;      // leftmost push button of the bottom panel
-};
+using pilot::Wizard;
 
 // Starts quon-setup.exe (with QUON_STANDIN_LOG set for the product it may start) and waits for the wizard.
 class SetupSession {

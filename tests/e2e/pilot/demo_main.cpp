@@ -4,55 +4,11 @@
 #include <string>
 
 #include "pilot/pilot.h"
+#include "pilot/wizard_controls.h"
 
 using namespace quon::pilot;
 
 namespace {
-
-bool IsCheckBox(HWND w) {
-    const LONG type = ::GetWindowLongA(w, GWL_STYLE) & BS_TYPEMASK;
-    return type == BS_AUTOCHECKBOX || type == BS_CHECKBOX;
-}
-
-bool IsPushButton(HWND w) {
-    const LONG type = ::GetWindowLongA(w, GWL_STYLE) & BS_TYPEMASK;
-    return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_OWNERDRAW;
-}
-
-HWND VisibleCheckBox(HWND form) {
-    for (HWND w : Children(form, "Button"))
-        if (IsCheckBox(w) && ::IsWindowVisible(w)) return w;
-    return nullptr;
-}
-
-HWND OptionsGroup(HWND form) {
-    for (HWND w : Children(form, "Button"))
-        if ((::GetWindowLongA(w, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX) return w;
-    return nullptr;
-}
-
-// The Next button is the rightmost push button outside the options group (which holds "...").
-HWND NextButton(HWND form) {
-    HWND best = nullptr;
-    int bestX = -1;
-    HWND group = OptionsGroup(form);
-    for (HWND w : Children(form, "Button")) {
-        if (!IsPushButton(w) || (group && ::IsChild(group, w))) continue;
-        RECT r;
-        ::GetWindowRect(w, &r);
-        if (r.left > bestX) {
-            bestX = r.left;
-            best = w;
-        }
-    }
-    return best;
-}
-
-HWND PathEdit(HWND form) {
-    for (HWND w : Children(form, "Edit"))
-        if (!(::GetWindowLongA(w, GWL_STYLE) & ES_MULTILINE)) return w;
-    return nullptr;
-}
 
 int Fail(const char* what) {
     std::printf("pilot: %s\n", what);
@@ -77,15 +33,16 @@ int main(int argc, char** argv) {
     CaptureScreen(out + "licence.bmp");
     std::printf("wizard: %s\n", WindowText(form).c_str());
 
-    HWND licence = VisibleCheckBox(form);
+    const Wizard wizard{form};
+    HWND licence = wizard.LicenceCheckBox();
     if (!licence) return Fail("no licence check box");
     Click(licence);
-    HWND next = NextButton(form);
+    HWND next = wizard.NextButton();
     if (!next || !::IsWindowEnabled(next)) return Fail("Next is not enabled after the licence was confirmed");
     Click(next);
     ::Sleep(500);
     CaptureScreen(out + "options.bmp");
-    HWND path = PathEdit(form);
+    HWND path = wizard.PathEdit();
     std::printf("folder: %s\n", path ? WindowText(path).c_str() : "(none)");
     Click(next);
 
