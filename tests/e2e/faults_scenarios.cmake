@@ -1,0 +1,61 @@
+# Reliability and security scenarios: planted DLLs, faults (full drive, locked files, damaged modules,
+# registry values of the wrong type, a setup killed while it installs) and limits (long paths, non-ASCII
+# folders, many modules, very long lines). Included by tests/e2e/CMakeLists.txt after scenarios.cmake.
+
+# Marker DLLs under the names of system DLLs that a setup in a download folder must not pick up.
+set(QUON_FAULTS_MARKER_DIR ${CMAKE_CURRENT_BINARY_DIR}/faults_markers)
+foreach(dll uxtheme propsys dwmapi)
+    add_library(faults_marker_${dll} SHARED ${CMAKE_CURRENT_SOURCE_DIR}/faults/marker_dll.cpp)
+    set_target_properties(faults_marker_${dll} PROPERTIES OUTPUT_NAME ${dll} PREFIX "" RUNTIME_OUTPUT_DIRECTORY
+                                                          ${QUON_FAULTS_MARKER_DIR})
+    target_link_options(faults_marker_${dll} PRIVATE -s)
+    quon_warnings(faults_marker_${dll})
+    add_dependencies(e2e_tests faults_marker_${dll})
+endforeach()
+
+# The same setup without the DLL defence, as a build with QUON_DLL_DEFENCE=OFF makes it: comctl32 and version
+# imported at start-up and no restricted DLL search. The imports named here come before quon_win's delay-load
+# libraries on the link line, so they are the ones that resolve.
+add_executable(quon-setup-nodefence WIN32 ${CMAKE_SOURCE_DIR}/src/setup/main.cpp ${CMAKE_BINARY_DIR}/res/setup.rc)
+set_target_properties(quon-setup-nodefence PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/nodefence
+                                                      OUTPUT_NAME quon-setup)
+target_link_libraries(quon-setup-nodefence PRIVATE quon_win comctl32 version)
+target_compile_definitions(quon-setup-nodefence PRIVATE QUON_NO_DLL_DEFENCE)
+target_compile_options(quon-setup-nodefence PRIVATE -Os $<$<COMPILE_LANGUAGE:RC>:-I${CMAKE_BINARY_DIR}>)
+target_link_options(quon-setup-nodefence PRIVATE -s)
+set_source_files_properties(${CMAKE_BINARY_DIR}/res/setup.rc PROPERTIES
+    OBJECT_DEPENDS "${QUON_PAYLOAD_FILES};${CMAKE_SOURCE_DIR}/res/setup.manifest")
+add_dependencies(quon-setup-nodefence payload)
+add_dependencies(e2e_tests quon-setup-nodefence)
+
+# The limit scenarios and the steps the fault and limit scenarios share.
+target_sources(e2e_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/faults/fault_support.cpp
+                                 ${CMAKE_CURRENT_SOURCE_DIR}/faults/limits_e2e.cpp)
+target_compile_definitions(e2e_tests PRIVATE QUON_FAULTS_MARKER_DIR="${QUON_FAULTS_MARKER_DIR}"
+                                             QUON_SETUP_NODEFENCE_EXE="$<TARGET_FILE:quon-setup-nodefence>")
+
+# name, locale, gtest filter: run by the loop of CMakeLists.txt through run-scenario.
+list(APPEND QUON_E2E_SCENARIOS
+    PlantedDllsDefended en_US.UTF-8 Planted.DefendedSetupLoadsNoPlantedDll
+    PlantedDllsUndefended en_US.UTF-8 Planted.UndefendedSetupLoadsAPlantedDll
+    FaultLockedFiles en_US.UTF-8 Faults.ReadOnlyAndHeldOpenFilesKeepTheirBytes
+    FaultDamagedModules en_US.UTF-8 Modules/DamagedModule.*
+    FaultRegistryTypes en_US.UTF-8 Registry/WrongRegistryType.*
+    LimitLongPaths en_US.UTF-8 Paths/LongDestination.*
+    LimitCyrillicFolder ru_RU.UTF-8 Limits.CyrillicFolderInTheRussianCodePage
+    LimitAccentedFolder de_DE.UTF-8 Limits.AccentedFolderInTheWesternCodePage
+    LimitJapaneseFolder ja_JP.UTF-8 Limits.JapaneseFolder*
+    LimitManyModules en_US.UTF-8 Limits.TwoHundredExtraModules
+    LimitLongLines en_US.UTF-8 Lines/MegabyteLine.*
+)
+
+# Scenarios with a runner or a time limit of their own.
+add_test(NAME e2e.FaultKilledWhileInstalling
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/run-scenario ${CMAKE_BINARY_DIR} FaultKilledWhileInstalling en_US.UTF-8
+                 $<TARGET_FILE:e2e_tests> Faults.KilledAtRandomMomentsThenCompletedBySecondRun)
+set_tests_properties(e2e.FaultKilledWhileInstalling PROPERTIES LABELS e2e TIMEOUT 1500)
+
+add_test(NAME e2e.FaultSmallFullDrive
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/faults/run-on-small-drive ${CMAKE_BINARY_DIR} FaultSmallFullDrive
+                 en_US.UTF-8 $<TARGET_FILE:e2e_tests> Faults.SmallFullDrive* 2m)
+set_tests_properties(e2e.FaultSmallFullDrive PROPERTIES LABELS e2e TIMEOUT 600 SKIP_RETURN_CODE 77)
