@@ -1,18 +1,56 @@
 #include "integration/path_ops.h"
 
 namespace quon::integration {
+namespace {
+
+LeadBytePredicate leadBytePredicate = nullptr;
+
+bool IsLead(unsigned char c) { return leadBytePredicate && leadBytePredicate(c); }
+
+// Calls visit(start, length) for each character of path, first to last.
+template <typename Visit>
+void ForEachChar(std::string_view path, Visit visit) {
+    for (std::size_t i = 0; i < path.size();) {
+        const std::size_t length = IsLead(static_cast<unsigned char>(path[i])) && i + 1 < path.size() ? 2 : 1;
+        visit(i, length);
+        i += length;
+    }
+}
+
+bool EndsWithBackslash(std::string_view path) {
+    const std::size_t last = LastCharStart(path);
+    return last != std::string_view::npos && last == path.size() - 1 && path[last] == '\\';
+}
+
+}  // namespace
+
+void SetLeadBytePredicate(LeadBytePredicate isLeadByte) { leadBytePredicate = isLeadByte; }
+
+std::size_t LastCharStart(std::string_view path) {
+    std::size_t last = std::string_view::npos;
+    ForEachChar(path, [&last](std::size_t start, std::size_t) { last = start; });
+    return last;
+}
+
+std::size_t FindLastSeparator(std::string_view path, std::string_view separators, std::size_t end) {
+    std::size_t found = std::string_view::npos;
+    ForEachChar(path, [&](std::size_t start, std::size_t length) {
+        if (start < end && length == 1 && separators.find(path[start]) != std::string_view::npos) found = start;
+    });
+    return found;
+}
 
 void AddBackslash(std::string& path) {
-    if (!path.empty() && path.back() != '\\') path += '\\';
+    if (!path.empty() && !EndsWithBackslash(path)) path += '\\';
 }
 
 std::string StripBackslash(const std::string& path) {
-    if (!path.empty() && path.back() == '\\') return path.substr(0, path.size() - 1);
+    if (EndsWithBackslash(path)) return path.substr(0, path.size() - 1);
     return path;
 }
 
 std::string ExtractFolder(const std::string& path) {
-    const size_t end = path.find_last_of("\\:");
+    const std::size_t end = FindLastSeparator(path, "\\:");
     return end == std::string::npos ? std::string() : path.substr(0, end + 1);
 }
 

@@ -1,8 +1,22 @@
 // Folder paths end with "\" once set; these convert between the two forms. Only "\" counts.
 #pragma once
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace quon::integration {
+
+// Paths are in the ANSI code page, which may be a double-byte one (Shift-JIS, GB2312) whose second bytes
+// can be 0x5C: a "\" counts only where it is a character of its own. The predicate tells which bytes begin
+// a two-byte character; by default none do. The Windows side installs the code page's own at start.
+using LeadBytePredicate = bool (*)(unsigned char);
+void SetLeadBytePredicate(LeadBytePredicate isLeadByte);
+
+// Where the last character of path begins (npos for an empty path).
+std::size_t LastCharStart(std::string_view path);
+// The last of separators standing as a character of its own and beginning before end; npos when none.
+std::size_t FindLastSeparator(std::string_view path, std::string_view separators,
+                              std::size_t end = std::string_view::npos);
 
 // Appends "\" to a non-empty path whose last character is not "\".
 void AddBackslash(std::string& path);

@@ -3,13 +3,16 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <string_view>
 
 #include "integration/path_ops.h"
 #include "integration/shell_services.h"
 #include "lang/lang_unit.h"
 #include "platform/application.h"
 #include "setup/ascii_case.h"
+#include "setup/product_identity.h"
 #include "setup/shared_state.h"
 
 namespace quon::setup {
@@ -57,8 +60,21 @@ bool IsFolder(const std::string& path) {
 
 // The folder exists, or has been made together with every missing folder above it. Only a full path counts:
 // a relative one would name a folder under whatever the current folder happens to be.
+// The longest path the setup writes under a folder: a language module's temporary copy.
+std::size_t LongestInstalledSuffix() {
+    std::size_t longest = 0;
+    for (std::string_view list : {std::string_view(kLangModuleList), std::string_view(kPayloadList)}) {
+        for (std::size_t start = 0, end; (end = list.find(';', start)) != std::string_view::npos; start = end + 1)
+            longest = std::max(longest, end - start);
+    }
+    return std::string_view("language\\").size() + longest + std::string_view("0").size();
+}
+
+// A folder whose files would not fit MAX_PATH is refused here: accepted, it would fail in the finishing
+// phase after the uninstall entry named it, and every later run would propose it again and stop.
 bool FolderExistsOrMade(const std::string& folder) {
     if (!integration::IsFullPath(folder)) return false;
+    if (folder.size() + LongestInstalledSuffix() >= MAX_PATH) return false;
     const std::string path = integration::StripBackslash(folder);
     if (IsFolder(path)) return true;
     const int result = ::SHCreateDirectoryExA(nullptr, path.c_str(), nullptr);

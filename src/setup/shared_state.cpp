@@ -1,5 +1,6 @@
 #include "setup/shared_state.h"
 
+#include "integration/path_ops.h"
 #include "platform/errors.h"
 #include "platform/ui_seam.h"
 #include "setup/locale_rules.h"
@@ -32,6 +33,7 @@ void InitSharedState() {
     ProgVersionMajor = -1;
     ProgVersionMinor = -1;
     RussianUi = IsCyrillicUiLocale(UserLcid);
+    integration::SetLeadBytePredicate([](unsigned char c) { return ::IsDBCSLeadByte(c) != FALSE; });
     SettingsRegistry = std::make_unique<platform::TRegistry>(KEY_ALL_ACCESS);
 }
 

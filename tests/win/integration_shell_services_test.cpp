@@ -197,7 +197,8 @@ TEST_F(BrowseForFolderTest, TheRealDialogSelectsTheFolderAndCancels) {
                 ::EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&search));
                 if (search.found) {
                     found = true;
-                    for (int k = 0; k < 50 && exists && selected != "QuonChosen"; ++k) {
+                    // The shell fills the tree slowly on a busy machine: wait up to 30 s for the selection.
+                    for (int k = 0; k < 300 && exists && selected != "QuonChosen"; ++k) {
                         selected = SelectedTreeItem(search.found);
                         ::Sleep(100);
                     }

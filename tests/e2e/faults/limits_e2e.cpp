@@ -105,6 +105,10 @@ TEST_P(LongDestination, InstallsOrSaysWhyNot) {
     }
     if (c.fits) {
         EXPECT_EQ(r.boxes, std::vector<std::string>{kCompletionEnglish});
+    } else {
+        // A folder whose files would not all fit is refused before anything names it.
+        EXPECT_TRUE(r.wizardStayed) << Describe(r);
+        EXPECT_FALSE(RegValueExists(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString"));
     }
     std::printf(
         "path of %zu characters: %s; %d files installed, %d reported; %zu boxes\n", c.length,
@@ -112,9 +116,11 @@ TEST_P(LongDestination, InstallsOrSaysWhyNot) {
         installed, reported, r.boxes.size());
 }
 
-// The longest file is language\Simplified_Chinese.lng (31 characters after the folder's backslash).
+// The longest file is the temporary copy language\Simplified_Chinese.lng0 (32 characters after the folder's
+// backslash), so a typed folder of 226 characters is the longest that MAX_PATH holds.
 INSTANTIATE_TEST_SUITE_P(Paths, LongDestination,
-                         ::testing::Values(PathCase{200, true}, PathCase{227, true}, PathCase{235, false},
+                         ::testing::Values(PathCase{200, true}, PathCase{226, true}, PathCase{227, false},
+                                           PathCase{235, false},
                                            PathCase{246, false}, PathCase{259, false}, PathCase{300, false},
                                            PathCase{5000, false}),
                          [](const ::testing::TestParamInfo<PathCase>& info) {
