@@ -169,7 +169,7 @@ std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 bool TimeEmptyStart(const Options& o, double& ms) {
     bench::Process idle;
     const bench::Stopwatch watch;
-    if (!idle.Start(Quoted(o.idle))) return false;
+    if (!idle.StartCommand(Quoted(o.idle))) return false;
     HWND w = PollForWindow(idle, "QuonBenchIdle", o.pollMs);
     ms = watch.Ms();
     if (!w) return false;
@@ -190,7 +190,7 @@ int StepIdle(const Options& o) {
     std::string commandLine = Quoted(o.idle);
     for (const std::string& dll : o.dlls) commandLine += " " + dll;
     bench::Process idle;
-    if (!idle.Start(commandLine)) return Fail("cannot start the idle program");
+    if (!idle.StartCommand(commandLine)) return Fail("cannot start the idle program");
     HWND w = PollForWindow(idle, "QuonBenchIdle", o.pollMs);
     if (!w) return Fail("the idle program did not show its window");
     ::Sleep(500);

@@ -5,11 +5,15 @@
 namespace quon::pilot {
 
 bool SetupRun::Start(const std::string& exe, const std::string& cwd) {
+    return StartCommand("\"" + exe + "\"", cwd);
+}
+
+bool SetupRun::StartCommand(const std::string& commandLine, const std::string& cwd) {
     STARTUPINFOA si{};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
-    std::string commandLine = "\"" + exe + "\"";
-    if (!::CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+    std::string line = commandLine;  // CreateProcessA may write into it
+    if (!::CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
                           cwd.empty() ? nullptr : cwd.c_str(), &si, &pi))
         return false;
     ::CloseHandle(pi.hThread);

@@ -12,6 +12,8 @@ class SetupRun {
 public:
     // Starts exe (quon-setup.exe) with the current directory cwd (empty: inherit).
     bool Start(const std::string& exe, const std::string& cwd = "");
+    // Starts a whole command line (the program is found by its first, quoted word).
+    bool StartCommand(const std::string& commandLine, const std::string& cwd = "");
     ~SetupRun();
     DWORD pid() const { return pid_; }
     bool Running() const;
