@@ -4,6 +4,7 @@ set(lngcheck_sources
     ${CMAKE_CURRENT_LIST_DIR}/lngcheck.cpp
     ${CMAKE_SOURCE_DIR}/src/lang/module_check.cpp
     ${CMAKE_SOURCE_DIR}/src/lang/module_entries.cpp
+    ${CMAKE_SOURCE_DIR}/src/lang/module_names.cpp
     ${CMAKE_SOURCE_DIR}/src/lang/module_text.cpp
     ${CMAKE_SOURCE_DIR}/src/lang/number_text.cpp)
 quon_host_tool(lngcheck SOURCES ${lngcheck_sources})

@@ -10,21 +10,7 @@
 #include <vector>
 
 #include "lang/module_check.h"
-#include "setup/ascii_case.h"
-
-namespace {
-
-std::string BaseName(const std::string& path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-bool IsCodeList(const std::string& path) {
-    const std::string name = quon::setup::LowerAscii(BaseName(path));
-    return name == "codes.lng" || name.find('!') != std::string::npos;
-}
-
-}  // namespace
+#include "lang/module_names.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -35,7 +21,7 @@ int main(int argc, char** argv) {
     bool unreadable = false;
     for (int i = 2; i < argc; ++i) {
         const std::string path = argv[i];
-        if (IsCodeList(path)) continue;
+        if (quon::lang::IsCodeList(path)) continue;
         std::ifstream in(path, std::ios::binary);
         if (!in) {
             std::fprintf(stderr, "%s: error: cannot read the module\n", path.c_str());

@@ -6,8 +6,8 @@
 #include "integration/uninstall_path.h"
 #include "platform/errors.h"
 #include "platform/handles.h"
-#include "setup/cp1251.h"
-#include "setup/shared_state.h"
+#include "text/cp1251.h"
+#include "state/shared_state.h"
 
 namespace quon::integration {
 
@@ -16,7 +16,7 @@ std::string UserMenuDirRu;
 
 namespace {
 
-using setup::SettingsRegistry;
+using state::SettingsRegistry;
 
 bool IsNtPlatform() {
     OSVERSIONINFOA info = {};
@@ -36,7 +36,7 @@ std::string ExistingInstallFolder() {
     auto& reg = *SettingsRegistry;
     platform::scope_exit closeKey([&reg] { reg.CloseKey(); });
     reg.SetRootKey(HKEY_LOCAL_MACHINE);
-    if (!reg.OpenKey(setup::UninstallKeyPath + setup::ProgName, false)) return std::string();
+    if (!reg.OpenKey(state::UninstallKeyPath + state::ProgName, false)) return std::string();
     if (!reg.ValueExists("UninstallString")) return std::string();
     try {
         return UninstallFolderPart(reg.ReadString("UninstallString"));
@@ -48,7 +48,7 @@ std::string ExistingInstallFolder() {
 }  // namespace
 
 bool DiscoverEnvironment() {
-    using namespace setup;
+    using namespace state;
     CommonProgramsDir.clear();
     const std::string windowsKey = WindowsKeyPath;
     const std::string shellFolders = windowsKey + "Explorer\\Shell Folders";
@@ -76,7 +76,7 @@ bool DiscoverEnvironment() {
         SettingsRegistry->CloseKey();
     } catch (const platform::RegistryError&) {
         SettingsRegistry->CloseKey();
-        ShowError("No access to system registry", Cp1251(u8"Нет доступа к системному реестру"));
+        ShowError("No access to system registry", text::Cp1251(u8"Нет доступа к системному реестру"));
         return false;
     }
 

@@ -1,17 +1,15 @@
 #include "integration/path_ops.h"
 
+#include "text/lead_bytes.h"
+
 namespace quon::integration {
 namespace {
-
-LeadBytePredicate leadBytePredicate = nullptr;
-
-bool IsLead(unsigned char c) { return leadBytePredicate && leadBytePredicate(c); }
 
 // Calls visit(start, length) for each character of path, first to last.
 template <typename Visit>
 void ForEachChar(std::string_view path, Visit visit) {
     for (std::size_t i = 0; i < path.size();) {
-        const std::size_t length = IsLead(static_cast<unsigned char>(path[i])) && i + 1 < path.size() ? 2 : 1;
+        const std::size_t length = text::IsLeadByte(static_cast<unsigned char>(path[i])) && i + 1 < path.size() ? 2 : 1;
         visit(i, length);
         i += length;
     }
@@ -23,8 +21,6 @@ bool EndsWithBackslash(std::string_view path) {
 }
 
 }  // namespace
-
-void SetLeadBytePredicate(LeadBytePredicate isLeadByte) { leadBytePredicate = isLeadByte; }
 
 std::size_t LastCharStart(std::string_view path) {
     std::size_t last = std::string_view::npos;

@@ -6,11 +6,7 @@
 
 namespace quon::integration {
 
-// Paths are in the ANSI code page, which may be a double-byte one (Shift-JIS, GB2312) whose second bytes
-// can be 0x5C: a "\" counts only where it is a character of its own. The predicate tells which bytes begin
-// a two-byte character; by default none do. The Windows side installs the code page's own at start.
-using LeadBytePredicate = bool (*)(unsigned char);
-void SetLeadBytePredicate(LeadBytePredicate isLeadByte);
+// Paths are in the ANSI code page: a "\" counts only where it is a character of its own (text/lead_bytes.h).
 
 // Where the last character of path begins (npos for an empty path).
 std::size_t LastCharStart(std::string_view path);

@@ -8,12 +8,14 @@
 #include "integration/environment.h"
 #include "integration/install_date.h"
 #include "integration/path_ops.h"
+#include "lang/entry_names.h"
 #include "lang/lang_unit.h"
-#include "payload/setup_rim.h"
+#include "payload/install_files.h"
+#include "platform/file_system.h"
 #include "platform/errors.h"
 #include "platform/shell_link.h"
-#include "setup/cp1251.h"
-#include "setup/shared_state.h"
+#include "text/cp1251.h"
+#include "state/shared_state.h"
 
 #ifndef QUON_PRODUCT_WEB_ADDRESS
 #error "QUON_PRODUCT_WEB_ADDRESS is set by the build (CMake cache variable of the same name)"
@@ -25,27 +27,17 @@ const char* const ProductWebAddress = QUON_PRODUCT_WEB_ADDRESS;
 
 namespace {
 
-bool IsFolder(const std::string& path) {
-    const DWORD attributes = ::GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-bool IsFile(const std::string& path) {
-    const DWORD attributes = ::GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 void WriteUninstallEntry() {
-    using namespace setup;
+    using namespace state;
     auto& reg = *SettingsRegistry;
     const std::string helpLink = std::string(ProductWebAddress) + "/" + ProgName + ".htm";
-    reg.WriteString("DisplayName", lang::LangString("progname"));
+    reg.WriteString("DisplayName", lang::LangString(lang::entry::kProgName));
     reg.WriteString("UninstallString", InstallDir + "uninstall.exe");
     if (ProgVersionMajor != -1) reg.WriteInteger("VersionMajor", ProgVersionMajor);
     if (ProgVersionMinor != -1) reg.WriteInteger("VersionMinor", ProgVersionMinor);
     reg.WriteString("InstallLocation", StripBackslash(InstallDir));
     reg.WriteString("InstallDate", FormatInstallDate());
-    reg.WriteString("Publisher", RussianUi ? Cp1251(u8"Орвантис") : std::string("Orvantis"));
+    reg.WriteString("Publisher", RussianUi ? text::Cp1251(u8"Орвантис") : std::string("Orvantis"));
     reg.WriteString("URLInfoAbout", ProductWebAddress);
     reg.WriteString("HelpLink", helpLink);
     reg.WriteString("URLUpdateInfo", helpLink);
@@ -54,9 +46,9 @@ void WriteUninstallEntry() {
 }  // namespace
 
 bool RegisterProduct(bool desktopShortcut) {
-    using namespace setup;
-    const std::string name = lang::LangString("progname");
-    const std::string description = lang::LangText("progdescr0", false);
+    using namespace state;
+    const std::string name = lang::LangString(lang::entry::kProgName);
+    const std::string description = lang::LangText(lang::entry::kProgDescr0, false);
     try {
         SettingsRegistry->SetRootKey(HKEY_LOCAL_MACHINE);
         // Not tested: a key that failed to open makes the first write raise.
@@ -67,8 +59,8 @@ bool RegisterProduct(bool desktopShortcut) {
         DeleteFolder(UserMenuDirRu);
         DeleteFolder(CommonMenuDir);
         // A menu folder whose base was not found would be relative to wherever the setup was started.
-        if (IsFullPath(CommonMenuDir)) ::CreateDirectoryA(CommonMenuDir.c_str(), nullptr);
-        ::CreateDirectoryA(InstallDir.c_str(), nullptr);
+        if (IsFullPath(CommonMenuDir)) platform::CreateFolder(CommonMenuDir);
+        platform::CreateFolder(InstallDir);
 
         if (!payload::InstallFiles()) {
             SettingsRegistry->CloseKey();
@@ -78,7 +70,7 @@ bool RegisterProduct(bool desktopShortcut) {
         const std::string product = InstallDir + ProgName + ".exe";
         CreateShortcut(product, CommonMenuDir + name + ".lnk", description);
         if (desktopShortcut) CreateShortcut(product, CommonDesktopDir + name + ".lnk", description);
-        CreateShortcut(InstallDir + "uninstall.exe", CommonMenuDir + lang::LangString("uninstall") + ".lnk",
+        CreateShortcut(InstallDir + "uninstall.exe", CommonMenuDir + lang::LangString(lang::entry::kUninstall) + ".lnk",
                        description);
         SettingsRegistry->CloseKey();
     } catch (const std::exception&) {
@@ -89,14 +81,14 @@ bool RegisterProduct(bool desktopShortcut) {
 }
 
 void RemoveAutoStart() {
-    using namespace setup;
+    using namespace state;
     try {
         // Without a known Startup folder there is no link of ours to remove.
         if (!IsFullPath(StartupDir)) return;
         const std::string link = StartupDir + ProgName + ".lnk";
-        if (IsFile(link) && !::DeleteFileA(link.c_str())) throw platform::FileError("Cannot delete " + link);
+        if (platform::IsExistingFile(link) && !::DeleteFileA(link.c_str())) throw platform::FileError("Cannot delete " + link);
     } catch (const std::exception&) {
-        ShowWarning("Can't handle Startup System!", Cp1251(u8"Нет доступа к системе автозапуска!"));
+        ShowWarning("Can't handle Startup System!", text::Cp1251(u8"Нет доступа к системе автозапуска!"));
     }
 }
 
@@ -119,7 +111,7 @@ bool CreateShortcut(const std::string& target, const std::string& linkFile, cons
 
 bool DeleteFolder(const std::string& path) {
     // A relative path would name a folder under the current one, which is not ours to delete.
-    if (!IsFullPath(path) || !IsFolder(path)) return false;
+    if (!IsFullPath(path) || !platform::IsExistingFolder(path)) return false;
     std::string source = StripBackslash(path);
     source.append(2, '\0');  // the list form: each name ends with a zero, the list with one more
     SHFILEOPSTRUCTA operation = {};

@@ -5,7 +5,7 @@
 
 #include "platform/errors.h"
 #include "platform/handles.h"
-#include "setup/shared_state.h"
+#include "state/shared_state.h"
 
 namespace quon::integration {
 
@@ -32,7 +32,7 @@ TValKind KindOf(platform::RegDataType type) {
 
 TVal::TVal(const std::string& name, const platform::RegDataInfo& info)
     : Kind(KindOf(info.type)), DataSize(info.dataSize) {
-    auto& reg = *setup::SettingsRegistry;
+    auto& reg = *state::SettingsRegistry;
     try {
         switch (Kind) {
             case TValKind::String:
@@ -59,7 +59,7 @@ TVal::TVal(const std::string& name, const platform::RegDataInfo& info)
 
 bool ReadKeyValues() {
     SavedValues = std::make_unique<platform::TStringList<TVal>>();
-    auto& reg = *setup::SettingsRegistry;
+    auto& reg = *state::SettingsRegistry;
     try {
         for (auto& name : reg.GetValueNames()) SavedValues->Add(name);
         for (auto& entry : *SavedValues) {
@@ -73,7 +73,7 @@ bool ReadKeyValues() {
 }
 
 bool WriteKeyValues() {
-    auto& reg = *setup::SettingsRegistry;
+    auto& reg = *state::SettingsRegistry;
     platform::scope_exit release([] { SavedValues.reset(); });
     if (!SavedValues) return true;
     for (auto& entry : *SavedValues) {
@@ -100,15 +100,15 @@ bool WriteKeyValues() {
 }
 
 bool CopyUserSettings() {
-    auto& reg = *setup::SettingsRegistry;
+    auto& reg = *state::SettingsRegistry;
     platform::scope_exit closeKey([&reg] { reg.CloseKey(); });
     reg.SetRootKey(HKEY_CURRENT_USER);
-    const std::string key = std::string(setup::SettingsKeyPath) + setup::ProgName;
+    const std::string key = std::string(state::SettingsKeyPath) + state::ProgName;
     if (!reg.KeyExists(key)) return false;
     if (!reg.OpenKey(key, false)) throw platform::SilentAbort();
     if (!ReadKeyValues()) throw platform::SilentAbort();
     reg.CloseKey();
-    setup::OpenSettingsKey();
+    state::OpenSettingsKey();
     if (!WriteKeyValues()) throw platform::SilentAbort();
     return true;
 }

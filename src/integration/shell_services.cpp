@@ -5,19 +5,15 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include "platform/file_system.h"
 #include "platform/handles.h"
 #include "platform/ui_seam.h"
-#include "setup/shared_state.h"
+#include "state/shared_state.h"
 
 namespace quon::integration {
 namespace {
 
 constexpr UINT kBrowseFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;  // 0x0041
-
-bool IsFolder(const std::string& path) {
-    const DWORD attributes = ::GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 }  // namespace
 
@@ -27,7 +23,7 @@ int CALLBACK BrowseCallback(HWND window, UINT message, LPARAM, LPARAM data) {
 }
 
 bool BrowseForFolder(const std::string& title, std::string& path) {
-    if (path.empty() || !IsFolder(path)) path.clear();
+    if (path.empty() || !platform::IsExistingFolder(path)) path.clear();
 
     platform::com_ptr<IMalloc> allocator;
     if (FAILED(::SHGetMalloc(allocator.put())) || !allocator) return false;
@@ -58,7 +54,7 @@ bool BrowseForFolder(const std::string& title, std::string& path) {
 }
 
 void RunProgram() {
-    using namespace setup;
+    using namespace state;
     // The full path, so that the shell starts this copy and never one that App Paths or PATH would find.
     const std::string program = InstallDir + ProgName + ".exe";
     ::SetCurrentDirectoryA(InstallDir.c_str());

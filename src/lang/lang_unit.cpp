@@ -5,16 +5,18 @@
 #include <cstdint>
 #include <optional>
 
+#include "lang/entry_names.h"
 #include "lang/module_entries.h"
 #include "lang/module_file.h"
+#include "lang/module_names.h"
 #include "lang/number_text.h"
 #include "lang/placeholders.h"
 #include "platform/errors.h"
 #include "platform/handles.h"
 #include "platform/ui_seam.h"
-#include "setup/ascii_case.h"
-#include "setup/cp1251.h"
-#include "setup/shared_state.h"
+#include "text/ascii_case.h"
+#include "text/cp1251.h"
+#include "state/shared_state.h"
 
 namespace quon::lang {
 
@@ -31,11 +33,11 @@ namespace {
 // The selected module's reader: bound when a module is selected, to the folder of that moment.
 ModuleFile SelectedModule;
 
-std::string ModulePath(int index) { return setup::InstallDir + "language\\" + LangModuleFiles[index]; }
+std::string ModulePath(int index) { return state::InstallDir + "language\\" + LangModuleFiles[index]; }
 
 bool IsListed(int index) { return index >= 0 && index < static_cast<int>(LangModuleFiles.size()); }
 
-int FallbackModuleIndex() { return setup::RussianUi ? RussianModuleIndex : EnglishModuleIndex; }
+int FallbackModuleIndex() { return state::RussianUi ? RussianModuleIndex : EnglishModuleIndex; }
 
 // The selected module's text, read again from its start; nothing after the read-failure message.
 std::optional<std::string> ReadSelected() {
@@ -86,11 +88,11 @@ bool SelectModule(int index) {
     if (!IsListed(index)) return false;
     CurrentModuleIndex = index;
     SelectedModule.Bind(ModulePath(index));
-    setup::ProgNameLocal = LangString("progname");
+    state::ProgNameLocal = LangString(lang::entry::kProgName);
     int number = 0;
-    if (!ToNumber(LangString("langcharset"), number)) return false;
+    if (!ToNumber(LangString(lang::entry::kLangCharSet), number)) return false;
     LangCharset = number;
-    if (!ToNumber(LangString("langcode"), number)) return false;
+    if (!ToNumber(LangString(lang::entry::kLangCode), number)) return false;
     MessageLangId = number;
     return true;
 }
@@ -99,14 +101,14 @@ bool SelectModule(int index) {
 bool CheckModule(int index) {
     if (!SelectModule(index)) return false;
     int number = 0;
-    if (!ToNumber(LangString("langver"), number)) return false;
-    const std::string codes = LangText("langcode", false);
+    if (!ToNumber(LangString(lang::entry::kLangVer), number)) return false;
+    const std::string codes = LangText(lang::entry::kLangCode, false);
     std::size_t from = 0;
     for (;;) {
         const std::size_t end = codes.find("\r\n", from);
         if (!ToNumber(codes.substr(from, end == std::string::npos ? std::string::npos : end - from), number))
             return false;
-        if (static_cast<LCID>(number) == setup::UserLcid) LocaleModuleIndex = index;
+        if (static_cast<LCID>(number) == state::UserLcid) LocaleModuleIndex = index;
         if (end == std::string::npos) return true;
         from = end + 2;
     }
@@ -114,29 +116,28 @@ bool CheckModule(int index) {
 
 void ListModules() {
     WIN32_FIND_DATAA found{};
-    platform::unique_hfind find(::FindFirstFileA((setup::InstallDir + "language\\*.lng").c_str(), &found));
+    platform::unique_hfind find(::FindFirstFileA((state::InstallDir + "language\\*.lng").c_str(), &found));
     if (!find) return;
     do {
         const std::string name = found.cFileName;
         if (name.find('!') != std::string::npos) continue;  // the translators' code list, "!codes.lng"
         const int index = static_cast<int>(LangModuleFiles.size());
         LangModuleFiles.push_back(name);
-        const std::string folded = setup::LowerAscii(name);
-        if (folded == "russian.lng")
+        if (text::EqualsIgnoringAsciiCase(name, kRussianModule))
             RussianModuleIndex = index;
-        else if (folded == "english.lng")
+        else if (text::EqualsIgnoringAsciiCase(name, kEnglishModule))
             EnglishModuleIndex = index;
     } while (::FindNextFileA(find.get(), &found));
 }
 
 // The module file named by the product's stored "LangFile" choice, if there is one and it is a string.
 std::optional<std::string> StoredLangFile() {
-    if (!setup::SettingsRegistry) return std::nullopt;
-    setup::OpenSettingsKey();
-    platform::scope_exit close([] { setup::SettingsRegistry->CloseKey(); });
+    if (!state::SettingsRegistry) return std::nullopt;
+    state::OpenSettingsKey();
+    platform::scope_exit close([] { state::SettingsRegistry->CloseKey(); });
     try {
-        if (!setup::SettingsRegistry->ValueExists("LangFile")) return std::nullopt;
-        return setup::SettingsRegistry->ReadString("LangFile");
+        if (!state::SettingsRegistry->ValueExists("LangFile")) return std::nullopt;
+        return state::SettingsRegistry->ReadString("LangFile");
     } catch (const platform::RegistryError&) {
         return std::nullopt;  // a value of another type counts as no stored choice
     }
@@ -149,14 +150,14 @@ bool LoadLanguage() {
     ListModules();
 
     std::string missing;
-    if (setup::RussianUi && RussianModuleIndex < 0)
-        missing = "russian.lng";
+    if (state::RussianUi && RussianModuleIndex < 0)
+        missing = kRussianModule;
     else if (EnglishModuleIndex < 0)
-        missing = "english.lng";
+        missing = kEnglishModule;
     if (!missing.empty()) {
-        setup::ShowError("Can't work with no " + missing + " file!\r\nPlease reinstall the program.",
-                         setup::Cp1251(u8"Работа без файла ") + missing +
-                             setup::Cp1251(u8" невозможна!\r\nПожалуйста, переустановите программу."));
+        state::ShowError("Can't work with no " + missing + " file!\r\nPlease reinstall the program.",
+                         text::Cp1251(u8"Работа без файла ") + missing +
+                             text::Cp1251(u8" невозможна!\r\nПожалуйста, переустановите программу."));
         return false;
     }
 
@@ -164,10 +165,10 @@ bool LoadLanguage() {
         if (!CheckModule(i)) {
             SelectedModule.Close();
             const std::string& name = LangModuleFiles[i];
-            setup::ShowError(
+            state::ShowError(
                 name + " file contains errors.\r\nPlease reinstall the program.",
-                setup::Cp1251(u8"Файл ") + name +
-                    setup::Cp1251(u8" содержит ошибки!\r\nПожалуйста, переустановите программу."));
+                text::Cp1251(u8"Файл ") + name +
+                    text::Cp1251(u8" содержит ошибки!\r\nПожалуйста, переустановите программу."));
             return false;
         }
         SelectedModule.Close();
@@ -175,7 +176,7 @@ bool LoadLanguage() {
 
     if (LocaleModuleIndex >= 0)
         SelectLanguage(LocaleModuleIndex);
-    else if (setup::RussianUi)
+    else if (state::RussianUi)
         SelectLanguage(RussianModuleIndex);
     else
         SelectLanguage(EnglishModuleIndex);
@@ -216,14 +217,14 @@ std::string LangTextFormat(const std::string& key, const std::vector<std::string
 }
 
 void ShowLangWarning(const std::string& text) {
-    platform::Ui().messageBoxExA(nullptr, text.c_str(), setup::ProgNameLocal.c_str(),
+    platform::Ui().messageBoxExA(nullptr, text.c_str(), state::ProgNameLocal.c_str(),
                                  MB_OK | MB_ICONWARNING | MB_TASKMODAL | MB_TOPMOST,
                                  LOWORD(static_cast<DWORD>(MessageLangId)));
 }
 
 void ShowLangFileError(const std::string& name) {
-    setup::ShowError("Can't handle the language support file " + name,
-                     setup::Cp1251(u8"Не удаётся работать с файлом языковой поддержки ") + name);
+    state::ShowError("Can't handle the language support file " + name,
+                     text::Cp1251(u8"Не удаётся работать с файлом языковой поддержки ") + name);
 }
 
 void CloseLanguageFile() { SelectedModule.Close(); }

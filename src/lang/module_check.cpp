@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <map>
 
+#include "lang/entry_names.h"
 #include "lang/module_entries.h"
+#include "lang/module_names.h"
 #include "lang/module_text.h"
 #include "lang/number_text.h"
-#include "setup/ascii_case.h"
+#include "text/ascii_case.h"
 
 namespace quon::lang {
 
@@ -18,16 +20,6 @@ struct CodeOwner {
 };
 
 std::string At(const std::string& name, std::size_t line) { return name + ":" + std::to_string(line) + ": "; }
-
-std::string BaseName(const std::string& path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-bool IsFallbackModule(const std::string& path) {
-    const std::string name = setup::LowerAscii(BaseName(path));
-    return name == "english.lng" || name == "russian.lng";
-}
 
 // A one-number entry: its first value line must be a number.
 void CheckNumber(const ModuleSource& m, std::string_view key, ModuleCheckReport& report) {
@@ -50,7 +42,7 @@ void CheckNumber(const ModuleSource& m, std::string_view key, ModuleCheckReport&
 // Every line of [LangCode] must be a number that no other module lists.
 void CheckCodes(const ModuleSource& m, std::map<std::int32_t, CodeOwner>& owners, ModuleCheckReport& report) {
     std::size_t pos = 0, keyLine = 0;
-    if (!FindEntry(m.text, "LangCode", pos, &keyLine)) {
+    if (!FindEntry(m.text, entry::kLangCode, pos, &keyLine)) {
         report.errors.push_back(At(m.name, 1) + "error: [LangCode] is missing");
         return;
     }
@@ -84,7 +76,7 @@ void NoteDuplicateKeys(const ModuleSource& m, ModuleCheckReport& report) {
         if (line.empty() || line.front() != '[') continue;
         const std::size_t close = line.find(']');
         if (close == std::string::npos) continue;
-        const std::string key = setup::LowerAscii(std::string_view(line).substr(1, close - 1));
+        const std::string key = text::LowerAscii(std::string_view(line).substr(1, close - 1));
         const auto [it, added] = seen.try_emplace(key, number);
         if (!added)
             report.notes.push_back(At(m.name, number) + "note: [" + line.substr(1, close - 1) +
@@ -95,7 +87,7 @@ void NoteDuplicateKeys(const ModuleSource& m, ModuleCheckReport& report) {
 
 void NoteLacking(const ModuleSource& m, ModuleCheckReport& report) {
     std::string lacking;
-    for (const std::string_view key : LookedUpKeys()) {
+    for (const std::string_view key : entry::kLookedUp) {
         if (FindEntryValue(m.text, key)) continue;
         if (!lacking.empty()) lacking += ", ";
         lacking += key;
@@ -110,21 +102,12 @@ void NoteLacking(const ModuleSource& m, ModuleCheckReport& report) {
 
 }  // namespace
 
-const std::vector<std::string_view>& LookedUpKeys() {
-    static const std::vector<std::string_view> keys = {
-        "LangVer",         "LangCode",        "LangCharSet",    "ProgName",   "ProgDescr0",   "PreLicence",
-        "LicenceText",     "PostLicence",     "InstallOptions", "QuonFolder", "PathDemand",   "BadFolder",
-        "DesktopShortcut", "RunAfterInstall", "Cancel",         "Next",       "FilesInstall", "SoundQuest",
-        "OlderFileVer",    "InstallDone",     "Uninstall"};
-    return keys;
-}
-
 ModuleCheckReport CheckModules(const std::vector<ModuleSource>& modules) {
     ModuleCheckReport report;
     std::map<std::int32_t, CodeOwner> owners;
     for (const ModuleSource& m : modules) {
-        CheckNumber(m, "LangVer", report);
-        CheckNumber(m, "LangCharSet", report);
+        CheckNumber(m, entry::kLangVer, report);
+        CheckNumber(m, entry::kLangCharSet, report);
         CheckCodes(m, owners, report);
         NoteDuplicateKeys(m, report);
         NoteLacking(m, report);

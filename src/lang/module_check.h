@@ -8,9 +8,6 @@
 
 namespace quon::lang {
 
-// The entries that the setup reads from a module.
-const std::vector<std::string_view>& LookedUpKeys();
-
 struct ModuleSource {
     std::string name;  // as the messages should name it (a path, usually)
     std::string text;  // the module's bytes, as shipped

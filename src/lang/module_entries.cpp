@@ -1,7 +1,7 @@
 #include "lang/module_entries.h"
 
 #include "lang/module_text.h"
-#include "setup/ascii_case.h"
+#include "text/ascii_case.h"
 
 namespace quon::lang {
 
@@ -21,8 +21,8 @@ bool IsEmptyModuleLine(std::string_view line) { return Trim(line).empty(); }
 
 bool IsKeyLineFor(std::string_view line, std::string_view key) {
     if (line.empty() || line.front() != '[') return false;
-    const std::string folded = setup::LowerAscii(Trim(line));
-    const std::string wanted = setup::LowerAscii(key) + "]";
+    const std::string folded = text::LowerAscii(Trim(line));
+    const std::string wanted = text::LowerAscii(key) + "]";
     // The first occurrence must start right after "[": "[progname ]" or "[xprogname]" do not qualify.
     return folded.find(wanted) == 1;
 }

@@ -48,6 +48,18 @@ std::string DestinationFor(std::string_view installDir, std::string_view entry, 
 
 std::string TemporaryName(std::string_view dest) { return std::string(dest) + "0"; }
 
+std::size_t LongestPathUnderFolder(std::initializer_list<std::string_view> fileLists) {
+    std::size_t longest = 0;
+    for (std::string_view list : fileLists) {
+        for (; !list.empty(); list = RestOfList(list)) {
+            const std::string_view entry = FirstListEntry(list);
+            if (entry.empty() || entry.find('\\') != std::string_view::npos) continue;
+            longest = std::max(longest, TemporaryName(DestinationFor("", entry, EntryType(entry))).size());
+        }
+    }
+    return longest;
+}
+
 VersionCarrier CarrierOf(std::string_view fileType) {
     if (fileType == "exe") return VersionCarrier::kExe;
     if (fileType == "pak") return VersionCarrier::kPak;

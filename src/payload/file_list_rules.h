@@ -1,6 +1,8 @@
 // The rules of the file list: names each followed by ";", a name's resource stem and type, where it is
 // written, and which types carry a version.
 #pragma once
+#include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,10 @@ std::string DestinationFor(std::string_view installDir, std::string_view entry, 
 
 // The name under which new bytes are written while an installed file is still in place.
 std::string TemporaryName(std::string_view dest);
+
+// How much the longest path written for the names of fileLists adds to the folder it is written under: each
+// name at its destination, under its temporary name. Names that hold a "\" are not under the folder.
+std::size_t LongestPathUnderFolder(std::initializer_list<std::string_view> fileLists);
 
 enum class VersionCarrier { kNone, kExe, kPak, kSoundBank, kCok, kLang };
 // The version reader for a file type; types are compared exactly ("EXE" carries no version).

@@ -1,5 +1,6 @@
 #include "payload/lang_version_text.h"
 
+#include "lang/entry_names.h"
 #include "lang/module_entries.h"
 #include "lang/module_text.h"
 #include "lang/number_text.h"
@@ -13,7 +14,7 @@ std::string LangVersionLine(std::string_view moduleText) {
     std::string line;
     std::string last;
     while (lang::NextModuleLine(moduleText, pos, line)) {
-        if (lang::IsKeyLineFor(line, "langver")) {
+        if (lang::IsKeyLineFor(line, lang::entry::kLangVer)) {
             lang::NextModuleLine(moduleText, pos, line);  // leaves the line empty at the end of the text
             return line;
         }

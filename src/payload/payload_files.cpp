@@ -6,16 +6,6 @@
 
 namespace quon::payload {
 
-bool IsExistingFile(const std::string& path) {
-    const DWORD a = ::GetFileAttributesA(path.c_str());
-    return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-bool IsExistingFolder(const std::string& path) {
-    const DWORD a = ::GetFileAttributesA(path.c_str());
-    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 bool WriteWholeFile(const std::string& path, const void* data, std::size_t size, bool durable) {
     if (size > MAXDWORD) return false;
     platform::unique_file file(::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,

@@ -6,10 +6,6 @@
 
 namespace quon::payload {
 
-// An existing file; a folder does not count.
-bool IsExistingFile(const std::string& path);
-bool IsExistingFolder(const std::string& path);
-
 // Writes size bytes to path (created or truncated, normal attributes, no sharing while written), flushed to
 // disk when durable (a copy that replaces an installed file). A short write (a full disk) is a failure; on
 // any failure after the file was opened it is removed, so no truncated copy stays behind.

@@ -12,9 +12,10 @@
 #include "lang/module_file.h"
 #include "payload/lang_version_text.h"
 #include "payload/payload_files.h"
+#include "platform/file_system.h"
 #include "platform/handles.h"
-#include "setup/cp1251.h"
-#include "setup/shared_state.h"
+#include "text/cp1251.h"
+#include "state/shared_state.h"
 
 namespace quon::payload {
 namespace {
@@ -22,7 +23,7 @@ namespace {
 // The fixed-offset readers: an unsigned little-endian field of width bytes at offset; 0 whenever it cannot
 // be read whole.
 int ReadFixedField(const std::string& fileName, LONG offset, DWORD width) {
-    if (!IsExistingFile(fileName)) return 0;
+    if (!platform::IsExistingFile(fileName)) return 0;
     platform::unique_file file(::CreateFileA(fileName.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                              FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return 0;
@@ -34,8 +35,8 @@ int ReadFixedField(const std::string& fileName, LONG offset, DWORD width) {
 }
 
 void ShowLangFileVersionError(const std::string& fileName) {
-    setup::ShowError("Can't handle the language support file " + fileName,
-                     setup::Cp1251(u8"Не удаётся работать с файлом языковой поддержки ") + fileName);
+    state::ShowError("Can't handle the language support file " + fileName,
+                     text::Cp1251(u8"Не удаётся работать с файлом языковой поддержки ") + fileName);
 }
 
 // One string of the version resource, from the string table of the file's first translation.
@@ -77,7 +78,7 @@ int GetCokVersion(const std::string& fileName) { return ReadFixedField(fileName,
 int GetSoundBankVersion(const std::string& fileName) { return ReadFixedField(fileName, 6, 1); }
 
 int GetLangFileVersion(const std::string& fileName) {
-    if (!IsExistingFile(fileName)) return 0;
+    if (!platform::IsExistingFile(fileName)) return 0;
     std::int32_t version = 0;
     bool read = false;
     try {

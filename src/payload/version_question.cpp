@@ -2,10 +2,11 @@
 
 #include <windows.h>
 
+#include "lang/entry_names.h"
 #include "lang/lang_unit.h"
 #include "platform/ui_seam.h"
-#include "setup/cp1251.h"
-#include "setup/shared_state.h"
+#include "text/cp1251.h"
+#include "state/shared_state.h"
 
 namespace quon::payload {
 namespace {
@@ -18,18 +19,18 @@ int AskReplaceOlder(const std::string& dest, const std::string& newVersion,
                     const std::string& installedVersion) {
     auto& ui = platform::Ui();
     if (lang::CurrentModuleIndex >= 0) {
-        const std::string text = lang::LangTextFormat("olderfilever", {dest}, false) + "\r\n" + newVersion +
+        const std::string text = lang::LangTextFormat(lang::entry::kOlderFileVer, {dest}, false) + "\r\n" + newVersion +
                                  "<" + installedVersion;
-        return ui.messageBoxExA(nullptr, text.c_str(), lang::LangString("soundquest").c_str(), kQuestionType,
+        return ui.messageBoxExA(nullptr, text.c_str(), lang::LangString(lang::entry::kSoundQuest).c_str(), kQuestionType,
                                 static_cast<WORD>(lang::MessageLangId & 0xFFFF));
     }
-    if (setup::RussianUi) {
-        const std::string text = setup::Cp1251(u8"Устанавливаемый файл ") + dest + "\r\n" +
-                                 setup::Cp1251(u8"более старой версии, чем уже установленный.\r\n\r\n") +
-                                 setup::Cp1251(u8"Действительно ли Вы хотите заменить уже имеющийся\r\n") +
-                                 setup::Cp1251(u8"файл версии ") + installedVersion +
-                                 setup::Cp1251(u8" на более старый версии ") + newVersion + "?";
-        return ui.messageBoxExA(nullptr, text.c_str(), setup::Cp1251(u8"Резонный вопрос").c_str(),
+    if (state::RussianUi) {
+        const std::string text = text::Cp1251(u8"Устанавливаемый файл ") + dest + "\r\n" +
+                                 text::Cp1251(u8"более старой версии, чем уже установленный.\r\n\r\n") +
+                                 text::Cp1251(u8"Действительно ли Вы хотите заменить уже имеющийся\r\n") +
+                                 text::Cp1251(u8"файл версии ") + installedVersion +
+                                 text::Cp1251(u8" на более старый версии ") + newVersion + "?";
+        return ui.messageBoxExA(nullptr, text.c_str(), text::Cp1251(u8"Резонный вопрос").c_str(),
                                 kQuestionType, MAKELANGID(LANG_RUSSIAN, SUBLANG_NEUTRAL));
     }
     const std::string text = dest + " file installing is of older version\r\n" +

@@ -2,6 +2,7 @@
 // and messages, which Windows hands to the progress thread and which return once it has handled them.
 #include "progress/setup_progress.h"
 
+#include <windows.h>
 #include <commctrl.h>
 
 #include "progress/progress_state.h"
@@ -87,11 +88,5 @@ void SetProgressRange(int maximum) {
 }
 
 void SetProgressPosition(int position) { ::SendMessageA(ProgressBar.load(), PBM_SETPOS, position, 0); }
-
-HWND ProgressWindowHandle() { return ProgressWindow.load(); }
-HWND StatusLabelHandle() { return StatusLabel.load(); }
-HWND ProgressBarHandle() { return ProgressBar.load(); }
-DWORD ProgressThreadId() { return ProgressThread; }
-int ProgressThreadCount() { return ProgressThreadsStarted; }
 
 }  // namespace quon::progress

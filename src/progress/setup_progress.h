@@ -1,8 +1,6 @@
 // The progress window: a "PlainWindow" with a title, a status line and a bar, owned by a thread of its own.
 // Every operation is called from the main thread.
 #pragma once
-#include <windows.h>
-
 #include <string>
 
 namespace quon::progress {
@@ -15,14 +13,5 @@ void SetProgressText(const std::string& text);
 // made, or no ShowProgress started one).
 void SetProgressRange(int maximum);
 void SetProgressPosition(int position);
-
-// Read by tests: the windows as the progress thread created them (null before).
-HWND ProgressWindowHandle();
-HWND StatusLabelHandle();
-HWND ProgressBarHandle();
-// The id of the one progress thread ever started (0 before the first ShowProgress), and how many were
-// started: never more than one.
-DWORD ProgressThreadId();
-int ProgressThreadCount();
 
 }  // namespace quon::progress

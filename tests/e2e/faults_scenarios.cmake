@@ -16,7 +16,7 @@ endforeach()
 # The same setup without the DLL defence, as a build with QUON_DLL_DEFENCE=OFF makes it: comctl32 and version
 # imported at start-up and no restricted DLL search. The imports named here come before quon_win's delay-load
 # libraries on the link line, so they are the ones that resolve.
-add_executable(quon-setup-nodefence WIN32 ${CMAKE_SOURCE_DIR}/src/setup/main.cpp ${CMAKE_BINARY_DIR}/res/setup.rc)
+add_executable(quon-setup-nodefence WIN32 ${CMAKE_SOURCE_DIR}/src/app/main.cpp ${CMAKE_BINARY_DIR}/res/setup.rc)
 set_target_properties(quon-setup-nodefence PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/nodefence
                                                       OUTPUT_NAME quon-setup)
 target_link_libraries(quon-setup-nodefence PRIVATE quon_win comctl32 version)

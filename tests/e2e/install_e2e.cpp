@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "e2e_support.h"
-#include "setup/cp1251.h"
+#include "text/cp1251.h"
 
 namespace quon::e2e {
 namespace {
 
-using setup::Cp1251;
+using text::Cp1251;
 
 const std::string kCompletionEnglish =
     "The Quon 2.6.15f.132\r\nForest ambient sounds is now installed.";

@@ -3,6 +3,7 @@
 
 #include "integration/path_ops.h"
 #include "integration/uninstall_path.h"
+#include "text/lead_bytes.h"
 
 namespace quon::integration {
 namespace {
@@ -12,8 +13,8 @@ bool ShiftJisLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0x
 
 class DbcsPaths : public ::testing::Test {
 protected:
-    void SetUp() override { SetLeadBytePredicate(ShiftJisLead); }
-    void TearDown() override { SetLeadBytePredicate(nullptr); }
+    void SetUp() override { text::SetLeadBytePredicate(ShiftJisLead); }
+    void TearDown() override { text::SetLeadBytePredicate(nullptr); }
 };
 
 // "ソ" (0x83 0x5C) and "表" (0x95 0x5C) end in the byte of "\".

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "lang/entry_names.h"
+
 namespace quon::lang {
 namespace {
 
@@ -35,7 +37,7 @@ TEST(ModuleCheck, ValidModulesPassAndLackingEntriesAreNotes) {
 
 TEST(ModuleCheck, CompleteModuleHasNoNotes) {
     std::string text = Module("1049");
-    for (const auto key : LookedUpKeys())
+    for (const std::string_view key : entry::kLookedUp)
         if (key != "LangVer" && key != "LangCode" && key != "LangCharSet")
             text += "[" + std::string(key) + "]\r\nx\r\n\r\n";
     const auto report = CheckModules({{"russian.lng", text}});

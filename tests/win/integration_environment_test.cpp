@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "integration_test_support.h"
-#include "setup/setup_driver.h"
-#include "setup/shared_state.h"
+#include "app/setup_driver.h"
+#include "state/shared_state.h"
 #include "support/ui_recorder.h"
 
 namespace quon::integration {
 namespace {
 
-using namespace setup;
+using namespace state;
 
 const std::string kWindowsKey = "Software\\Microsoft\\Windows\\CurrentVersion";
 const std::string kShellFolders = kWindowsKey + "\\Explorer\\Shell Folders";

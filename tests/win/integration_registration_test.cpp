@@ -6,16 +6,16 @@
 #include "integration/install_date.h"
 #include "integration_test_support.h"
 #include "lang/lang_unit.h"
-#include "payload/setup_rim.h"
-#include "setup/setup_driver.h"
-#include "setup/shared_state.h"
+#include "payload/install_files.h"
+#include "app/setup_driver.h"
+#include "state/shared_state.h"
 #include "support/scratch.h"
 #include "support/ui_recorder.h"
 
 namespace quon::integration {
 namespace {
 
-using namespace setup;
+using namespace state;
 
 const std::string kUninstallKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quon";
 const std::string kDefaultSettingsKey = ".DEFAULT\\Software\\Orv's\\Quon";

@@ -4,14 +4,14 @@
 
 #include "integration_test_support.h"
 #include "platform/errors.h"
-#include "setup/setup_driver.h"
-#include "setup/shared_state.h"
+#include "app/setup_driver.h"
+#include "state/shared_state.h"
 #include "support/scratch.h"
 
 namespace quon::integration {
 namespace {
 
-using namespace setup;
+using namespace state;
 
 const std::string kUserKey = "Software\\Orv's\\Quon";
 const std::string kDefaultKey = ".DEFAULT\\Software\\Orv's\\Quon";

@@ -12,15 +12,15 @@
 #include <commctrl.h>
 
 #include "integration_test_support.h"
-#include "setup/setup_driver.h"
-#include "setup/shared_state.h"
+#include "app/setup_driver.h"
+#include "state/shared_state.h"
 #include "support/scratch.h"
 #include "support/ui_recorder.h"
 
 namespace quon::integration {
 namespace {
 
-using namespace setup;
+using namespace state;
 
 std::string Folded(std::string text) {
     for (auto& c : text)

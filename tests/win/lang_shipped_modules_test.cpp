@@ -4,10 +4,11 @@
 
 #include <algorithm>
 
+#include "lang/entry_names.h"
 #include "lang/module_check.h"
 #include "lang/module_entries.h"
 #include "lang_test_support.h"
-#include "setup/locale_rules.h"
+#include "state/locale_rules.h"
 
 namespace quon::lang::test {
 namespace {
@@ -43,12 +44,13 @@ const std::vector<Shipped>& ShippedModules() {
     return modules;
 }
 
-const std::vector<std::string> kPolishLacks = {"PreLicence",     "LicenceText",     "PostLicence",
-                                               "InstallOptions", "QuonFolder",      "PathDemand",
-                                               "BadFolder",      "DesktopShortcut", "RunAfterInstall"};
+const std::vector<std::string> kPolishLacks = {
+    entry::kPreLicence, entry::kLicenceText,     entry::kPostLicence,    entry::kInstallOptions, entry::kQuonFolder,
+    entry::kPathDemand, entry::kBadFolder, entry::kDesktopShortcut, entry::kRunAfterInstall};
 // Looked up with LangText; the others with LangString.
-const std::vector<std::string> kTextKeys = {"ProgDescr0", "PreLicence", "LicenceText", "QuonFolder",
-                                            "PathDemand", "BadFolder",  "OlderFileVer"};
+const std::vector<std::string> kTextKeys = {entry::kProgDescr0, entry::kPreLicence, entry::kLicenceText,
+                                            entry::kQuonFolder,  entry::kPathDemand, entry::kBadFolder,
+                                            entry::kOlderFileVer};
 
 std::string Staged(const std::string& file) {
     return quon::test::ReadFileBytes(std::string(QUON_PAYLOAD_STAGE) + "\\" + file);
@@ -67,7 +69,7 @@ protected:
     }
     void Load(int lcid) {
         ResetLanguageState();
-        Locale(static_cast<LCID>(lcid), setup::IsCyrillicUiLocale(static_cast<std::uint32_t>(lcid)));
+        Locale(static_cast<LCID>(lcid), state::IsCyrillicUiLocale(static_cast<std::uint32_t>(lcid)));
         ASSERT_TRUE(LoadLanguage()) << lcid;
         ASSERT_TRUE(ui_.boxes.empty()) << ui_.boxes[0].text;
     }
@@ -86,16 +88,16 @@ TEST_P(ShippedModule, IsSelectedForEachOfItsLocales) {
     std::string codes;
     for (const int c : m.codes) codes += (codes.empty() ? "" : "\r\n") + std::to_string(c);
     EXPECT_EQ(LangText("LANGCODE", false), codes);
-    EXPECT_FALSE(setup::ProgNameLocal.empty());
-    EXPECT_EQ(setup::ProgNameLocal, LangString("progname"));
+    EXPECT_FALSE(state::ProgNameLocal.empty());
+    EXPECT_EQ(state::ProgNameLocal, LangString("progname"));
 }
 
 TEST_P(ShippedModule, AnswersEveryLookedUpEntry) {
     const auto& m = GetParam();
     Load(m.codes.front());
     const std::string own = Staged(m.file);
-    const std::string fallback = Staged(setup::RussianUi ? "russian.lng" : "english.lng");
-    for (const std::string_view k : LookedUpKeys()) {
+    const std::string fallback = Staged(state::RussianUi ? "russian.lng" : "english.lng");
+    for (const std::string_view k : entry::kLookedUp) {
         const std::string key(k);
         const bool lacks =
             m.file == "polish.lng" && std::count(kPolishLacks.begin(), kPolishLacks.end(), key);
@@ -169,7 +171,7 @@ TEST_F(FallbackModuleTexts, EnglishAndRussian) {
     for (const bool russian : {false, true}) {
         Load(russian ? 1049 : 1033);
         for (const auto& t : texts) {
-            const std::string expected = russian ? setup::Cp1251(t.russian) : t.english;
+            const std::string expected = russian ? text::Cp1251(t.russian) : t.english;
             EXPECT_EQ(LangText(t.key, false), expected) << (russian ? "russian " : "english ") << t.key;
         }
         // The licence is six lines and states the path rule.

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "lang/lang_unit.h"
-#include "setup/cp1251.h"
-#include "setup/shared_state.h"
+#include "text/cp1251.h"
+#include "state/shared_state.h"
 #include "support/scratch.h"
 #include "support/ui_recorder.h"
 
@@ -20,14 +20,14 @@ namespace quon::lang::test {
 class LangFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        setup::InitSharedState();
-        setup::ProgName = "Quon";
-        setup::ProgCaption = "Quon";
-        setup::ProgNameLocal = setup::Cp1251(u8"Квон");
-        setup::AdminRights = true;
-        savedLcid_ = setup::UserLcid;
-        savedRussianUi_ = setup::RussianUi;
-        setup::InstallDir = dir_.path();
+        state::InitSharedState();
+        state::ProgName = "Quon";
+        state::ProgCaption = "Quon";
+        state::ProgNameLocal = text::Cp1251(u8"Квон");
+        state::AdminRights = true;
+        savedLcid_ = state::UserLcid;
+        savedRussianUi_ = state::RussianUi;
+        state::InstallDir = dir_.path();
         ::CreateDirectoryA(LanguageDir().c_str(), nullptr);
         SaveLangFile();
         DeleteLangFile();
@@ -36,9 +36,9 @@ protected:
     void TearDown() override {
         ResetLanguageState();
         RestoreLangFile();
-        setup::UserLcid = savedLcid_;
-        setup::RussianUi = savedRussianUi_;
-        setup::FreeSharedState();
+        state::UserLcid = savedLcid_;
+        state::RussianUi = savedRussianUi_;
+        state::FreeSharedState();
     }
 
     std::string LanguageDir() const { return dir_.path() + "language\\"; }
@@ -46,8 +46,8 @@ protected:
         ASSERT_TRUE(quon::test::WriteFileBytes(LanguageDir() + name, text)) << name;
     }
     void Locale(LCID lcid, bool russianUi) {
-        setup::UserLcid = lcid;
-        setup::RussianUi = russianUi;
+        state::UserLcid = lcid;
+        state::RussianUi = russianUi;
     }
     std::string Selected() const {
         return CurrentModuleIndex >= 0 ? LangModuleFiles[CurrentModuleIndex] : std::string("(none)");
@@ -55,13 +55,13 @@ protected:
 
     // The "LangFile" value in the key that OpenSettingsKey opens.
     void SetLangFile(const std::string& value) {
-        WithSettingsKey([&] { setup::SettingsRegistry->WriteString("LangFile", value); });
+        WithSettingsKey([&] { state::SettingsRegistry->WriteString("LangFile", value); });
     }
     void SetLangFileDword(int value) {
-        WithSettingsKey([&] { setup::SettingsRegistry->WriteInteger("LangFile", value); });
+        WithSettingsKey([&] { state::SettingsRegistry->WriteInteger("LangFile", value); });
     }
     void DeleteLangFile() {
-        WithSettingsKey([] { setup::SettingsRegistry->DeleteValue("LangFile"); });
+        WithSettingsKey([] { state::SettingsRegistry->DeleteValue("LangFile"); });
     }
 
     quon::test::ScratchDir dir_;
@@ -70,15 +70,15 @@ protected:
 private:
     template <typename F>
     void WithSettingsKey(F f) {
-        setup::OpenSettingsKey();
-        ASSERT_TRUE(setup::SettingsRegistry->HasCurrentKey());
+        state::OpenSettingsKey();
+        ASSERT_TRUE(state::SettingsRegistry->HasCurrentKey());
         f();
-        setup::SettingsRegistry->CloseKey();
+        state::SettingsRegistry->CloseKey();
     }
     void SaveLangFile() {
         WithSettingsKey([this] {
-            if (setup::SettingsRegistry->GetDataType("LangFile") == platform::RegDataType::String)
-                savedLangFile_ = setup::SettingsRegistry->ReadString("LangFile");
+            if (state::SettingsRegistry->GetDataType("LangFile") == platform::RegDataType::String)
+                savedLangFile_ = state::SettingsRegistry->ReadString("LangFile");
         });
     }
     void RestoreLangFile() {
@@ -94,19 +94,19 @@ private:
 };
 
 inline std::string MissingModuleText(const std::string& name, bool russian) {
-    return russian ? setup::Cp1251(u8"Работа без файла ") + name +
-                         setup::Cp1251(u8" невозможна!\r\nПожалуйста, переустановите программу.")
+    return russian ? text::Cp1251(u8"Работа без файла ") + name +
+                         text::Cp1251(u8" невозможна!\r\nПожалуйста, переустановите программу.")
                    : "Can't work with no " + name + " file!\r\nPlease reinstall the program.";
 }
 
 inline std::string ContainsErrorsText(const std::string& name, bool russian) {
-    return russian ? setup::Cp1251(u8"Файл ") + name +
-                         setup::Cp1251(u8" содержит ошибки!\r\nПожалуйста, переустановите программу.")
+    return russian ? text::Cp1251(u8"Файл ") + name +
+                         text::Cp1251(u8" содержит ошибки!\r\nПожалуйста, переустановите программу.")
                    : name + " file contains errors.\r\nPlease reinstall the program.";
 }
 
 inline std::string FileErrorText(const std::string& name, bool russian) {
-    return russian ? setup::Cp1251(u8"Не удаётся работать с файлом языковой поддержки ") + name
+    return russian ? text::Cp1251(u8"Не удаётся работать с файлом языковой поддержки ") + name
                    : "Can't handle the language support file " + name;
 }
 

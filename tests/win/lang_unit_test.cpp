@@ -34,9 +34,9 @@ const std::vector<std::string> kEnglishEntries = {
 std::string English() { return Module("1033\r\n2057\r\n3081", "255", "Quon", kEnglishEntries); }
 std::string Russian() {
     return Module(
-        "1049\r\n1087\r\n1092\r\n2073", "204", setup::Cp1251(u8"Квон"),
-        {setup::Cp1251(u8"PreLicence\nПодготовка к установке программы %1\nЛицензионное соглашение"),
-         setup::Cp1251(u8"PostLicence\nподтверждаю"), setup::Cp1251(u8"Cancel\nОтмена")});
+        "1049\r\n1087\r\n1092\r\n2073", "204", text::Cp1251(u8"Квон"),
+        {text::Cp1251(u8"PreLicence\nПодготовка к установке программы %1\nЛицензионное соглашение"),
+         text::Cp1251(u8"PostLicence\nподтверждаю"), text::Cp1251(u8"Cancel\nОтмена")});
 }
 std::string German() { return Module("1031\r\n2055", "1", "Quon DE", {"Cancel\nAbbrechen"}, "2700"); }
 // Older, like the shipped Polish module: no licence entries, and an empty first line for the character set.
@@ -189,18 +189,18 @@ TEST_P(LangSelection, ByLocale) {
     EXPECT_EQ(Selected(), c.file);
     EXPECT_EQ(LangCharset, c.charset);
     EXPECT_EQ(MessageLangId, c.langId);
-    EXPECT_EQ(setup::ProgNameLocal, c.progName);
+    EXPECT_EQ(state::ProgNameLocal, c.progName);
     EXPECT_EQ(LocaleModuleIndex >= 0, c.lcid != 1046 && c.lcid != 1059);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LangSelection,
-    ::testing::Values(SelectCase{"Kazakh1087", 1087, true, "russian.lng", 204, 1049, setup::Cp1251(u8"Квон")},
+    ::testing::Values(SelectCase{"Kazakh1087", 1087, true, "russian.lng", 204, 1049, text::Cp1251(u8"Квон")},
                       SelectCase{"EnglishUk2057", 2057, false, "english.lng", 255, 1033, "Quon"},
                       SelectCase{"SwissGerman2055", 2055, false, "german.lng", 1, 1031, "Quon DE"},
                       SelectCase{"UnlistedPortuguese", 1046, false, "english.lng", 255, 1033, "Quon"},
                       SelectCase{"UnlistedBelarusian", 1059, true, "russian.lng", 204, 1049,
-                                 setup::Cp1251(u8"Квон")}),
+                                 text::Cp1251(u8"Квон")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LangFixture, LaterModuleWinsASharedLocale) {
@@ -231,7 +231,7 @@ TEST_P(LangStoredChoice, LangFileValue) {
     Locale(1031, false);
     ASSERT_TRUE(LoadLanguage());
     EXPECT_EQ(Selected(), GetParam().file);
-    EXPECT_FALSE(setup::SettingsRegistry->HasCurrentKey());
+    EXPECT_FALSE(state::SettingsRegistry->HasCurrentKey());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LangStoredChoice,
@@ -251,16 +251,16 @@ TEST_F(LangFixture, LangFileOfAnotherTypeCountsAsAbsent) {
     ASSERT_TRUE(LoadLanguage());
     EXPECT_TRUE(ui_.boxes.empty());
     EXPECT_EQ(Selected(), "german.lng");
-    EXPECT_FALSE(setup::SettingsRegistry->HasCurrentKey());
+    EXPECT_FALSE(state::SettingsRegistry->HasCurrentKey());
 }
 
 TEST_F(LangFixture, LoadLanguageWritesNothingBack) {
     Write("english.lng", English());
     Locale(1033, false);
     ASSERT_TRUE(LoadLanguage());
-    setup::OpenSettingsKey();
-    EXPECT_FALSE(setup::SettingsRegistry->ValueExists("LangFile"));
-    setup::SettingsRegistry->CloseKey();
+    state::OpenSettingsKey();
+    EXPECT_FALSE(state::SettingsRegistry->ValueExists("LangFile"));
+    state::SettingsRegistry->CloseKey();
 }
 
 // ---- Lookups ----
@@ -291,18 +291,18 @@ TEST_F(LangPolishLookups, MissingEntriesComeFromTheEnglishModule) {
     EXPECT_TRUE(ui_.boxes.empty());
     EXPECT_EQ(LangCharset, 255);  // its own first line is empty
     EXPECT_EQ(MessageLangId, 1045);
-    EXPECT_EQ(setup::ProgNameLocal, "Quon PL");
+    EXPECT_EQ(state::ProgNameLocal, "Quon PL");
 }
 
 TEST_F(LangPolishLookups, CyrillicLocaleFallsBackToRussian) {
-    setup::RussianUi = true;
-    EXPECT_EQ(LangString("postlicence"), setup::Cp1251(u8"подтверждаю"));
-    EXPECT_EQ(LangText("prelicence", true), setup::Cp1251(u8"Лицензионное соглашение"));
+    state::RussianUi = true;
+    EXPECT_EQ(LangString("postlicence"), text::Cp1251(u8"подтверждаю"));
+    EXPECT_EQ(LangText("prelicence", true), text::Cp1251(u8"Лицензионное соглашение"));
 }
 
 TEST_F(LangPolishLookups, FallbackFailsOnceAfterInstallDirChanged) {
     quon::test::ScratchDir elsewhere;
-    setup::InstallDir = elsewhere.path();
+    state::InstallDir = elsewhere.path();
     EXPECT_EQ(LangString("postlicence"), "");
     EXPECT_EQ(Texts(ui_), std::vector<std::string>{FileErrorText("english.lng", false)});
     ui_.boxes.clear();

@@ -1,6 +1,6 @@
 // Installing onto a full drive: a small tmpfs mounted by the test (Wine starts host programs too) and
 // reached through Wine's Z: drive. Every installed file keeps either its old or its new bytes.
-#include "payload/setup_rim.h"
+#include "payload/install_files.h"
 
 #include "payload_test_support.h"
 #include "platform/handles.h"
@@ -45,7 +45,7 @@ protected:
         mounted_ = true;
         winDir_ = WinPath(unixDir_) + "\\";
         ASSERT_TRUE(quon::test::DirExists(winDir_)) << winDir_;
-        setup::InstallDir = winDir_;
+        state::InstallDir = winDir_;
     }
     void TearDown() override {
         if (mounted_) {

@@ -1,10 +1,11 @@
 // Writing the payload into a real folder: resources to files, the language folder, version questions,
 // refused replacements and the progress window around them.
-#include "payload/setup_rim.h"
+#include "payload/install_files.h"
 
 #include "payload/version_info.h"
 #include "payload_test_support.h"
 #include "platform/handles.h"
+#include "support/progress_inspection.h"
 
 namespace quon::payload::test {
 namespace {
@@ -77,8 +78,8 @@ TEST_F(PayloadTest, AnExistingLanguageFolderIsUsedAsItIs) {
 class LanguageFolderFailureTest : public PayloadTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(LanguageFolderFailureTest, MissingInstallDirShowsCantCreateAndWritesNothing) {
-    setup::RussianUi = GetParam();
-    setup::InstallDir = dir_.path() + "absent\\";
+    state::RussianUi = GetParam();
+    state::InstallDir = dir_.path() + "absent\\";
     const std::string list = "ptnote.txt;ptlang.lng;";
     FileList = list;
     EXPECT_FALSE(InstallFiles());
@@ -89,7 +90,7 @@ TEST_P(LanguageFolderFailureTest, MissingInstallDirShowsCantCreateAndWritesNothi
     EXPECT_EQ(box.type, kErrorBox);
     if (GetParam()) {
         EXPECT_EQ(box.function, "MessageBoxExA");
-        EXPECT_EQ(box.text, setup::Cp1251(u8"Не удаётся создать папку ") + folder + ".");
+        EXPECT_EQ(box.text, text::Cp1251(u8"Не удаётся создать папку ") + folder + ".");
     } else {
         EXPECT_EQ(box.function, "MessageBoxA");
         EXPECT_EQ(box.text, "Can't create " + folder + ".");  // ends with "\."
@@ -107,7 +108,7 @@ class CodesFolderTest : public PayloadTest, public ::testing::WithParamInterface
 TEST_P(CodesFolderTest, ReferenceListIsWrittenWithItsMarkAndNeverCompared) {
     const std::string folder = dir_.path() + GetParam() + "\\";
     ASSERT_TRUE(::CreateDirectoryA(folder.c_str(), nullptr));
-    setup::InstallDir = folder;
+    state::InstallDir = folder;
     ::CreateDirectoryA((folder + "language").c_str(), nullptr);
     // An installed reference list has no version; comparing it would show the module error.
     ASSERT_TRUE(WriteFileBytes(folder + "language\\pt!codes.lng", "Zulu 1077 ZUL"));
@@ -231,19 +232,19 @@ TEST_F(PayloadTest, WithoutCompareAnOlderFileIsWrittenWithoutQuestion) {
 
 // The question in its three forms: the selected module's words, or the built-in Russian or English ones.
 TEST_F(PayloadTest, QuestionInTheRussianBuiltInWords) {
-    setup::RussianUi = true;
+    state::RussianUi = true;
     ASSERT_TRUE(WriteFileBytes(Path("ptbank.3bs"), BankBytes(12)));
     FileList = "ptbank.3bs;";
     ASSERT_TRUE(InstallFiles());
     ASSERT_EQ(ui_.boxes.size(), 1u);
     const auto& box = ui_.boxes[0];
     EXPECT_EQ(box.function, "MessageBoxExA");
-    EXPECT_EQ(box.caption, setup::Cp1251(u8"Резонный вопрос"));
+    EXPECT_EQ(box.caption, text::Cp1251(u8"Резонный вопрос"));
     EXPECT_EQ(box.language, 0x19);
     EXPECT_EQ(box.type, kQuestionBox);
     const std::string dest = Path("ptbank.3bs");
-    EXPECT_EQ(box.text, setup::Cp1251(u8"Устанавливаемый файл ") + dest +
-                            setup::Cp1251(u8"\r\nболее старой версии, чем уже установленный.\r\n\r\n"
+    EXPECT_EQ(box.text, text::Cp1251(u8"Устанавливаемый файл ") + dest +
+                            text::Cp1251(u8"\r\nболее старой версии, чем уже установленный.\r\n\r\n"
                                           u8"Действительно ли Вы хотите заменить уже имеющийся\r\n"
                                           u8"файл версии 12 на более старый версии 11?"));
 }
@@ -278,8 +279,8 @@ TEST_P(ProgressTitleTest, TitleOfTheProgressWindow) {
             expected = "Quon 2.6.15f.132 files copying...";
             break;
         case 1:
-            setup::RussianUi = true;
-            expected = setup::Cp1251(u8"Установка файлов Квон 2.6.15f.132");
+            state::RussianUi = true;
+            expected = text::Cp1251(u8"Установка файлов Квон 2.6.15f.132");
             break;
         default:
             SelectEnglishModule();

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "lang/lang_unit.h"
-#include "payload/setup_rim.h"
+#include "payload/install_files.h"
 #include "progress/setup_progress.h"
-#include "setup/cp1251.h"
-#include "setup/setup_driver.h"
-#include "setup/shared_state.h"
+#include "text/cp1251.h"
+#include "app/setup_driver.h"
+#include "state/shared_state.h"
 #include "support/scratch.h"
 #include "support/ui_recorder.h"
 
@@ -68,32 +68,32 @@ inline std::string CantInstallText(const std::string& dest) { return "Can't inst
 class PayloadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setup::InitSharedState();
-        setup::SetProductIdentity();
-        savedRussianUi_ = setup::RussianUi;
-        savedLcid_ = setup::UserLcid;
-        setup::RussianUi = false;
-        setup::InstallDir = dir_.path();
+        state::InitSharedState();
+        state::SetProductIdentity();
+        savedRussianUi_ = state::RussianUi;
+        savedLcid_ = state::UserLcid;
+        state::RussianUi = false;
+        state::InstallDir = dir_.path();
         lang::ResetLanguageState();
         FileList.clear();
     }
     void TearDown() override {
         lang::ResetLanguageState();
-        setup::RussianUi = savedRussianUi_;
-        setup::UserLcid = savedLcid_;
-        setup::FreeSharedState();
+        state::RussianUi = savedRussianUi_;
+        state::UserLcid = savedLcid_;
+        state::FreeSharedState();
     }
 
     // Paths in the installation folder of the moment.
-    std::string Path(const std::string& name) const { return setup::InstallDir + name; }
-    std::string LangPath(const std::string& name) const { return setup::InstallDir + "language\\" + name; }
-    void MakeLanguageFolder() { ::CreateDirectoryA((setup::InstallDir + "language").c_str(), nullptr); }
+    std::string Path(const std::string& name) const { return state::InstallDir + name; }
+    std::string LangPath(const std::string& name) const { return state::InstallDir + "language\\" + name; }
+    void MakeLanguageFolder() { ::CreateDirectoryA((state::InstallDir + "language").c_str(), nullptr); }
 
     // Selects the staged English module, as the second installation of a normal run finds it.
     void SelectEnglishModule() {
         MakeLanguageFolder();
         ASSERT_TRUE(WriteFileBytes(LangPath("english.lng"), StagedBytes("english.lng")));
-        setup::UserLcid = 0x0409;
+        state::UserLcid = 0x0409;
         ASSERT_TRUE(lang::LoadLanguage());
         ASSERT_EQ(lang::LangModuleFiles.at(lang::CurrentModuleIndex), "english.lng");
         ui_.boxes.clear();

@@ -82,7 +82,7 @@ class LangFileVersionErrorTest : public PayloadTest, public ::testing::WithParam
 
 TEST_P(LangFileVersionErrorTest, ShowsTheErrorAndGivesZero) {
     const auto& c = GetParam();
-    setup::RussianUi = c.russian;
+    state::RussianUi = c.russian;
     const std::string file = Path("broken.lng");
     ASSERT_TRUE(WriteFileBytes(file, c.text));
     EXPECT_EQ(GetLangFileVersion(file), 0);
@@ -91,7 +91,7 @@ TEST_P(LangFileVersionErrorTest, ShowsTheErrorAndGivesZero) {
     EXPECT_EQ(box.type, kErrorBox);
     if (c.russian) {
         EXPECT_EQ(box.function, "MessageBoxExA");
-        EXPECT_EQ(box.text, setup::Cp1251(u8"Не удаётся работать с файлом языковой поддержки ") + file);
+        EXPECT_EQ(box.text, text::Cp1251(u8"Не удаётся работать с файлом языковой поддержки ") + file);
         EXPECT_EQ(box.language, 0x0019);
     } else {
         EXPECT_EQ(box.function, "MessageBoxA");

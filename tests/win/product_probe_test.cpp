@@ -1,4 +1,4 @@
-#include "setup/product_probe.h"
+#include "app/product_probe.h"
 
 #include <windows.h>
 
@@ -6,7 +6,7 @@
 
 #include "support/scratch.h"
 
-namespace quon::setup {
+namespace quon::app {
 namespace {
 
 // Starts the stand-in product with its trace in a scratch folder and waits for its main window.
@@ -76,4 +76,4 @@ TEST(ProductProbe, MappingWithoutWindowOnlyPauses) {
 }
 
 }  // namespace
-}  // namespace quon::setup
+}  // namespace quon::app

@@ -10,7 +10,8 @@
 
 #include <string>
 
-#include "setup/ascii_case.h"
+#include "text/ascii_case.h"
+#include "support/progress_inspection.h"
 
 namespace quon::progress {
 namespace {
@@ -105,7 +106,7 @@ TEST(ProgressWindow, StatusLineAndBarAreChildrenAsLaidOut) {
         SCOPED_TRACE(c.className);
         ASSERT_NE(c.handle, nullptr);
         EXPECT_EQ(::GetParent(c.handle), window);
-        EXPECT_TRUE(setup::EqualsIgnoringAsciiCase(ClassName(c.handle), c.className));
+        EXPECT_TRUE(text::EqualsIgnoringAsciiCase(ClassName(c.handle), c.className));
         EXPECT_EQ(::GetWindowLongA(c.handle, GWL_STYLE), c.style);
         // Created with no extended style; Windows itself adds the edge of a thick frame.
         EXPECT_EQ(::GetWindowLongA(c.handle, GWL_EXSTYLE) & ~(WS_EX_NOPARENTNOTIFY | WS_EX_WINDOWEDGE), 0);

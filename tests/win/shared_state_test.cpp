@@ -1,12 +1,12 @@
-#include "setup/shared_state.h"
+#include "state/shared_state.h"
 
 #include <gtest/gtest.h>
 
-#include "setup/setup_driver.h"
+#include "app/setup_driver.h"
 #include "support/scratch.h"
 #include "support/ui_recorder.h"
 
-namespace quon::setup {
+namespace quon::state {
 namespace {
 
 class SharedStateTest : public ::testing::Test {
@@ -134,4 +134,4 @@ TEST_F(SharedStateTest, RussianBoxTakesTheSelectedModulesProductName) {
 }
 
 }  // namespace
-}  // namespace quon::setup
+}  // namespace quon::state

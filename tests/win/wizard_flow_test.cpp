@@ -11,7 +11,7 @@
 
 #include "wizard_test_support.h"
 
-namespace quon::setup::test {
+namespace quon::app::test {
 namespace {
 
 using platform::TControl;
@@ -386,4 +386,4 @@ TEST_F(WizardRunTest, EscEndsTheLoopUnconfirmed) {
 }
 
 }  // namespace
-}  // namespace quon::setup::test
+}  // namespace quon::app::test

@@ -9,7 +9,7 @@
 
 #include "wizard_test_support.h"
 
-namespace quon::setup::test {
+namespace quon::app::test {
 namespace {
 
 using platform::TControl;
@@ -352,4 +352,4 @@ TEST_F(WizardLayoutTest, PicturesAreLoadedAndGlyphsStandBesideTheCaptions) {
 }
 
 }  // namespace
-}  // namespace quon::setup::test
+}  // namespace quon::app::test

@@ -9,13 +9,15 @@
 
 #include "lang/lang_unit.h"
 #include "platform/application.h"
-#include "setup/setup_driver.h"
-#include "setup/setup_form.h"
-#include "setup/shared_state.h"
+#include "app/setup_driver.h"
+#include "app/setup_form.h"
+#include "state/shared_state.h"
 #include "support/scratch.h"
 #include "support/ui_recorder.h"
 
-namespace quon::setup::test {
+namespace quon::app::test {
+
+using namespace state;
 
 // A module in the shape of the shipped English one, with texts that show which lookup filled what: a
 // character set other than the default, a two-placeholder title, and several lines where only some are shown.
@@ -124,4 +126,4 @@ private:
     bool savedRussianUi_ = false;
 };
 
-}  // namespace quon::setup::test
+}  // namespace quon::app::test

@@ -10,7 +10,7 @@
 
 #include "e2e_support.h"
 #include "faults/fault_support.h"
-#include "setup/cp1251.h"
+#include "text/cp1251.h"
 
 namespace quon::e2e {
 namespace {
@@ -170,8 +170,8 @@ void ExpectInstalledUnder(const std::u8string& folder, UINT codePage) {
 
 TEST(Limits, CyrillicFolderInTheRussianCodePage) {
     ExpectInstalledUnder(u8"C:\\Программы\\Звуки леса Quon", 1251);
-    const std::string menu = CommonProgramsDir() + setup::Cp1251(u8"Квон") + "\\";
-    const Shortcut link = ReadShortcut(menu + setup::Cp1251(u8"Квон") + ".lnk");
+    const std::string menu = CommonProgramsDir() + text::Cp1251(u8"Квон") + "\\";
+    const Shortcut link = ReadShortcut(menu + text::Cp1251(u8"Квон") + ".lnk");
     EXPECT_TRUE(link.loaded);
     const std::string target = Ansi(u8"C:\\Программы\\Звуки леса Quon\\quon.exe");
     EXPECT_EQ(

@@ -2,6 +2,7 @@
 # so that a test sees a progress unit that has never run, or the Windows version Wine gives one program.
 add_executable(progos_progress_probe ${CMAKE_CURRENT_LIST_DIR}/progos/progress_probe.cpp)
 target_link_libraries(progos_progress_probe PRIVATE quon_win)
+target_include_directories(progos_progress_probe PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
 quon_warnings(progos_progress_probe)
 
 add_executable(progos_osinfo_probe ${CMAKE_CURRENT_LIST_DIR}/progos/osinfo_probe.cpp)

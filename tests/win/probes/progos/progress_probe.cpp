@@ -8,6 +8,7 @@
 #include <string>
 
 #include "progress/setup_progress.h"
+#include "support/progress_inspection.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // Payload installation: the program's own resources written as files into InstallDir.
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace quon::payload {
@@ -9,7 +10,14 @@ extern std::string FileList;
 
 // Installs every name of FileList; false when the list is empty or the language folder cannot be made.
 bool InstallFiles();
+// What InstallFile left at Dest: its new bytes, the installed file it kept, or nothing it could vouch for.
+enum class FileOutcome { kWritten, kKept, kFailed };
+
 // Writes one resource to Dest, comparing versions with an installed file when Compare is set.
-void InstallFile(const std::string& resName, const std::string& fileType, const std::string& dest, bool compare);
+FileOutcome InstallFile(const std::string& resName, const std::string& fileType, const std::string& dest,
+                        bool compare);
+
+// How much the longest path that the setup writes under the installation folder adds to the folder's path.
+std::size_t LongestInstalledSuffix();
 
 }  // namespace quon::payload

@@ -1,11 +1,14 @@
-#include "setup/product_probe.h"
+#include "app/product_probe.h"
 
 #include <windows.h>
 
 #include "platform/handles.h"
-#include "setup/product_identity.h"
+#include "state/product_identity.h"
 
-namespace quon::setup {
+namespace quon::app {
+
+// The top of the program works on the shared state throughout.
+using namespace state;
 
 bool ProductNotRunning() {
     platform::unique_handle mapping(::CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
@@ -20,4 +23,4 @@ void RequestProductQuit() {
     ::Sleep(kProductQuitPauseMs);
 }
 
-}  // namespace quon::setup
+}  // namespace quon::app

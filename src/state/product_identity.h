@@ -1,7 +1,7 @@
 // The product's identity and the fixed lists, all fixed when the setup is built.
 #pragma once
 
-namespace quon::setup {
+namespace quon::state {
 
 inline constexpr const char* kProgVersion = "2.6.15f.132";
 inline constexpr const char* kProgName = "Quon";
@@ -28,4 +28,4 @@ inline constexpr const char* kRemovedSettings[] = {
     "DeviceIndex", "AutoStart",   "AutoStartIndex", "BirdsActivity", "BirdsFlight", "Crickets", "BrookLevel",
     "BrookLevelN", "BrookSound", "BrookSoundN",    "FluteFreq",     "GuitarFreq",  "LangFile"};
 
-}  // namespace quon::setup
+}  // namespace quon::state

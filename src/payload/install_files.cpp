@@ -1,4 +1,4 @@
-#include "payload/setup_rim.h"
+#include "payload/install_files.h"
 
 #include <windows.h>
 
@@ -6,14 +6,17 @@
 #include <stdexcept>
 #include <vector>
 
+#include "lang/entry_names.h"
 #include "lang/lang_unit.h"
 #include "payload/file_list_rules.h"
 #include "payload/payload_files.h"
 #include "payload/version_info.h"
 #include "payload/version_question.h"
+#include "platform/file_system.h"
 #include "progress/setup_progress.h"
-#include "setup/cp1251.h"
-#include "setup/shared_state.h"
+#include "text/cp1251.h"
+#include "state/product_identity.h"
+#include "state/shared_state.h"
 
 namespace quon::payload {
 
@@ -26,18 +29,15 @@ constexpr DWORD kFileWaitMs = 128;
 // something else removed meanwhile.
 constexpr int kMaxExtraFileWaits = 40;
 
-// What InstallFile left at Dest: its new bytes, the installed file it kept, or nothing it could vouch for.
-enum class FileOutcome { kWritten, kKept, kFailed };
-
 void ShowCantInstall(const std::string& dest) {
-    setup::ShowError("Can't install " + dest, setup::Cp1251(u8"Не удается установить ") + dest);
+    state::ShowError("Can't install " + dest, text::Cp1251(u8"Не удается установить ") + dest);
 }
 
 std::string ProgressTitle() {
-    if (lang::CurrentModuleIndex >= 0) return lang::LangString("filesinstall") + "...";
-    if (setup::RussianUi)
-        return setup::Cp1251(u8"Установка файлов ") + setup::ProgNameLocal + " " + setup::ProgVersion;
-    return setup::ProgCaption + " " + setup::ProgVersion + " files copying...";
+    if (lang::CurrentModuleIndex >= 0) return lang::LangString(lang::entry::kFilesInstall) + "...";
+    if (state::RussianUi)
+        return text::Cp1251(u8"Установка файлов ") + state::ProgNameLocal + " " + state::ProgVersion;
+    return state::ProgCaption + " " + state::ProgVersion + " files copying...";
 }
 
 struct VersionVerdict {
@@ -93,8 +93,10 @@ bool LoadPayload(const std::string& resName, const std::string& fileType, std::v
     return true;
 }
 
-FileOutcome InstallOne(const std::string& resName, const std::string& fileType, const std::string& dest,
-                       bool compare) {
+}  // namespace
+
+FileOutcome InstallFile(const std::string& resName, const std::string& fileType, const std::string& dest,
+                        bool compare) {
     std::vector<char> bytes;
     bool older = false;
     try {
@@ -105,7 +107,7 @@ FileOutcome InstallOne(const std::string& resName, const std::string& fileType, 
         }
         const VersionCarrier carrier = CarrierOf(fileType);
         const std::string temp = TemporaryName(dest);
-        if (!IsExistingFile(dest)) {
+        if (!platform::IsExistingFile(dest)) {
             if (!WriteWholeFile(dest, bytes.data(), bytes.size(), false)) {
                 ShowCantInstall(dest);
                 return FileOutcome::kFailed;
@@ -151,18 +153,19 @@ FileOutcome InstallOne(const std::string& resName, const std::string& fileType, 
     }
 }
 
+namespace {
+
 // Each file costs one pause; the wait goes on only for a file that should be there and is not yet.
 void WaitForFile(const std::string& dest, FileOutcome outcome) {
     ::Sleep(kFileWaitMs);
     if (outcome == FileOutcome::kFailed) return;
-    for (int i = 0; i < kMaxExtraFileWaits && !IsExistingFile(dest); ++i) ::Sleep(kFileWaitMs);
+    for (int i = 0; i < kMaxExtraFileWaits && !platform::IsExistingFile(dest); ++i) ::Sleep(kFileWaitMs);
 }
 
 }  // namespace
 
-void InstallFile(const std::string& resName, const std::string& fileType, const std::string& dest,
-                 bool compare) {
-    InstallOne(resName, fileType, dest, compare);
+std::size_t LongestInstalledSuffix() {
+    return LongestPathUnderFolder({state::kLangModuleList, state::kPayloadList, state::kServerOnlyFile});
 }
 
 bool InstallFiles() {
@@ -173,11 +176,11 @@ bool InstallFiles() {
     progress::SetProgressRange(count);
 
     if (FileList.find(".lng;") != std::string::npos) {
-        const std::string folder = setup::InstallDir + "language\\";
-        if (!IsExistingFolder(folder) && !::CreateDirectoryA(folder.c_str(), nullptr)) {
+        const std::string folder = state::InstallDir + "language\\";
+        if (!platform::IsExistingFolder(folder) && !platform::CreateFolder(folder)) {
             progress::HideProgress();
-            setup::ShowError("Can't create " + folder + ".",
-                             setup::Cp1251(u8"Не удаётся создать папку ") + folder + ".");
+            state::ShowError("Can't create " + folder + ".",
+                             text::Cp1251(u8"Не удаётся создать папку ") + folder + ".");
             return false;
         }
     }
@@ -185,9 +188,9 @@ bool InstallFiles() {
     for (int k = 1; k <= count; ++k) {
         const std::string entry(FirstListEntry(FileList));
         const std::string fileType = EntryType(entry);
-        const std::string dest = DestinationFor(setup::InstallDir, entry, fileType);
+        const std::string dest = DestinationFor(state::InstallDir, entry, fileType);
         progress::SetProgressText(dest);
-        const FileOutcome outcome = InstallOne(EntryStem(entry), fileType, dest, true);
+        const FileOutcome outcome = InstallFile(EntryStem(entry), fileType, dest, true);
         progress::SetProgressPosition(k);
         WaitForFile(dest, outcome);
         FileList = std::string(RestOfList(FileList));

@@ -1,6 +1,6 @@
-#include "setup/cp1251.h"
+#include "text/cp1251.h"
 
-namespace quon::setup {
+namespace quon::text {
 namespace {
 
 // Code page 1251 bytes 0x80..0xBF by the Unicode character they stand for (0 where undefined).
@@ -40,4 +40,4 @@ std::string Cp1251(std::u8string_view utf8) {
     return out;
 }
 
-}  // namespace quon::setup
+}  // namespace quon::text

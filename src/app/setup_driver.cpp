@@ -1,4 +1,4 @@
-#include "setup/setup_driver.h"
+#include "app/setup_driver.h"
 
 #include <windows.h>
 
@@ -6,31 +6,31 @@
 #include "integration/registration.h"
 #include "integration/settings_copy.h"
 #include "integration/shell_services.h"
+#include "lang/entry_names.h"
 #include "lang/lang_unit.h"
 #include "osinfo/os_description.h"
-#include "payload/setup_rim.h"
+#include "payload/install_files.h"
+#include "platform/file_system.h"
 #include "platform/errors.h"
 #include "platform/handles.h"
 #include "platform/ui_seam.h"
-#include "setup/ascii_case.h"
-#include "setup/cp1251.h"
-#include "setup/product_identity.h"
-#include "setup/product_probe.h"
-#include "setup/setup_form.h"
-#include "setup/shared_state.h"
+#include "text/ascii_case.h"
+#include "text/cp1251.h"
+#include "state/product_identity.h"
+#include "app/product_probe.h"
+#include "app/setup_form.h"
+#include "state/shared_state.h"
 
-namespace quon::setup {
+namespace quon::app {
+
+// The top of the program works on the shared state throughout.
+using namespace state;
 
 std::string PreviousInstallDir;
 std::string LangFileList;
 std::string OsDescription;
 
 namespace {
-
-bool FolderExists(const std::string& path) {
-    const DWORD attributes = ::GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 // The default profile's settings are seeded from the user's only when they hold no language choice yet;
 // any error here is ignored and the preparation goes on.
@@ -53,8 +53,8 @@ void RemoveProfileOnlySettings() {
 }
 
 void ShowCompletionBox() {
-    const std::string product = lang::LangString("progname") + " " + ProgVersion + "\r\n" + lang::LangString("progdescr0");
-    const std::string text = lang::LangFormat("installdone", {product});
+    const std::string product = lang::LangString(lang::entry::kProgName) + " " + ProgVersion + "\r\n" + lang::LangString(lang::entry::kProgDescr0);
+    const std::string text = lang::LangFormat(lang::entry::kInstallDone, {product});
     platform::Ui().messageBoxExA(nullptr, text.c_str(), ProgCaption.c_str(),
                                  MB_OK | MB_ICONINFORMATION | MB_TASKMODAL | MB_TOPMOST,
                                  static_cast<WORD>(lang::MessageLangId & 0xFFFF));
@@ -66,13 +66,13 @@ bool PrepareSetup() {
     SetProductIdentity();
     if (!integration::DiscoverEnvironment()) return false;
     if (!AdminRights) {
-        ShowError("You have no right to install applications!", Cp1251(u8"У Вас нет права устанавливать программы!"));
+        ShowError("You have no right to install applications!", text::Cp1251(u8"У Вас нет права устанавливать программы!"));
         return false;
     }
     if (!ProductNotRunning()) RequestProductQuit();
     PreviousInstallDir = InstallDir;
-    if (!FolderExists(InstallDir) && !::CreateDirectoryA(InstallDir.c_str(), nullptr)) {
-        ShowError("Can't create " + InstallDir + ".", Cp1251(u8"Не удаётся создать папку ") + InstallDir + ".");
+    if (!platform::IsExistingFolder(InstallDir) && !platform::CreateFolder(InstallDir)) {
+        ShowError("Can't create " + InstallDir + ".", text::Cp1251(u8"Не удаётся создать папку ") + InstallDir + ".");
         return false;
     }
     LangFileList = kLangModuleList;
@@ -93,11 +93,11 @@ void FinishSetup() {
     payload::FileList = kPayloadList;
     OsDescription = osinfo::GetOsDescription();
     if (OsDescription.find("Server") != std::string::npos) payload::FileList += kServerOnlyFile;
-    if (LowerAscii(PreviousInstallDir) != LowerAscii(InstallDir)) payload::FileList = LangFileList + payload::FileList;
+    if (text::LowerAscii(PreviousInstallDir) != text::LowerAscii(InstallDir)) payload::FileList = LangFileList + payload::FileList;
     // An installation that stopped early has shown its own message: no success box, no product start.
     if (!integration::RegisterProduct(MakeDesktopShortcut)) return;
     ShowCompletionBox();
     if (RunAfterInstall) integration::RunProgram();
 }
 
-}  // namespace quon::setup
+}  // namespace quon::app

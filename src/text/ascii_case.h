@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace quon::setup {
+namespace quon::text {
 
 inline char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -20,4 +20,4 @@ inline bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-}  // namespace quon::setup
+}  // namespace quon::text

@@ -2,8 +2,8 @@
 #pragma once
 #include <cstdint>
 
-namespace quon::setup {
+namespace quon::state {
 
 bool IsCyrillicUiLocale(std::uint32_t lcid);
 
-}  // namespace quon::setup
+}  // namespace quon::state

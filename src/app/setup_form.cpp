@@ -1,7 +1,6 @@
-#include "setup/setup_form.h"
+#include "app/setup_form.h"
 
 #include <windows.h>
-#include <shlobj.h>
 
 #include <algorithm>
 #include <initializer_list>
@@ -9,13 +8,19 @@
 
 #include "integration/path_ops.h"
 #include "integration/shell_services.h"
+#include "lang/entry_names.h"
 #include "lang/lang_unit.h"
+#include "payload/install_files.h"
 #include "platform/application.h"
-#include "setup/ascii_case.h"
-#include "setup/product_identity.h"
-#include "setup/shared_state.h"
+#include "platform/file_system.h"
+#include "state/product_identity.h"
+#include "state/shared_state.h"
+#include "text/ascii_case.h"
 
-namespace quon::setup {
+namespace quon::app {
+
+// The top of the program works on the shared state throughout.
+using namespace state;
 
 bool InstallConfirmed = false;
 bool MakeDesktopShortcut = false;
@@ -53,35 +58,18 @@ platform::TFont Styled(platform::TFont font, bool bold, bool italic) {
     return font;
 }
 
-bool IsFolder(const std::string& path) {
-    const DWORD attributes = ::GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 // The folder exists, or has been made together with every missing folder above it. Only a full path counts:
-// a relative one would name a folder under whatever the current folder happens to be.
-// The longest path the setup writes under a folder: a language module's temporary copy.
-std::size_t LongestInstalledSuffix() {
-    std::size_t longest = 0;
-    for (std::string_view list : {std::string_view(kLangModuleList), std::string_view(kPayloadList)}) {
-        for (std::size_t start = 0, end; (end = list.find(';', start)) != std::string_view::npos; start = end + 1)
-            longest = std::max(longest, end - start);
-    }
-    return std::string_view("language\\").size() + longest + std::string_view("0").size();
-}
-
-// A folder whose files would not fit MAX_PATH is refused here: accepted, it would fail in the finishing
-// phase after the uninstall entry named it, and every later run would propose it again and stop.
+// a relative one would name a folder under whatever the current folder happens to be. A folder whose files
+// would not fit MAX_PATH is refused here: accepted, it would fail in the finishing phase after the uninstall
+// entry named it, and every later run would propose it again and stop.
 bool FolderExistsOrMade(const std::string& folder) {
     if (!integration::IsFullPath(folder)) return false;
-    if (folder.size() + LongestInstalledSuffix() >= MAX_PATH) return false;
+    if (folder.size() + payload::LongestInstalledSuffix() >= MAX_PATH) return false;
     const std::string path = integration::StripBackslash(folder);
-    if (IsFolder(path)) return true;
-    const int result = ::SHCreateDirectoryExA(nullptr, path.c_str(), nullptr);
-    return (result == ERROR_SUCCESS || result == ERROR_ALREADY_EXISTS) && IsFolder(path);
+    return platform::IsExistingFolder(path) || platform::CreateFolderTree(path);
 }
 
-bool BreaksPathRule(const std::string& path) { return LowerAscii(path).find("quon") == std::string::npos; }
+bool BreaksPathRule(const std::string& path) { return text::LowerAscii(path).find("quon") == std::string::npos; }
 
 }  // namespace
 
@@ -177,21 +165,21 @@ void TSetupForm::FormCreate() {
         &NextBitBtn};
     for (platform::TControl* control : showingTexts) control->SetFontCharset(charset);
 
-    SetText(LangString("progname"));
+    SetText(LangString(lang::entry::kProgName));
     platform::Application().SetTitle(Text());
-    TitleLabel.SetText(LangFormat("prelicence", {LangString("progname") + " " + ProgVersion,
-                                                 LangTextFormat("progdescr0", {ProgVersion}, false)}));
-    PreLicenceLabel.SetText(LangText("prelicence", true));
-    LicenceMemo.SetText(LangText("licencetext", false));
-    SetCheckBoxCaption(LicenceCheckBox, LangString("postlicence"));
-    AdvancedGroupBox.SetText(LangString("installoptions"));
-    PathLabeledEdit.SetLabelText(LangString("quonfolder"));
-    SetHint(PathLabeledEdit, LangText("pathdemand", false));
+    TitleLabel.SetText(LangFormat(lang::entry::kPreLicence, {LangString(lang::entry::kProgName) + " " + ProgVersion,
+                                                 LangTextFormat(lang::entry::kProgDescr0, {ProgVersion}, false)}));
+    PreLicenceLabel.SetText(LangText(lang::entry::kPreLicence, true));
+    LicenceMemo.SetText(LangText(lang::entry::kLicenceText, false));
+    SetCheckBoxCaption(LicenceCheckBox, LangString(lang::entry::kPostLicence));
+    AdvancedGroupBox.SetText(LangString(lang::entry::kInstallOptions));
+    PathLabeledEdit.SetLabelText(LangString(lang::entry::kQuonFolder));
+    SetHint(PathLabeledEdit, LangText(lang::entry::kPathDemand, false));
     PathLabeledEdit.SetText(InstallDir);  // runs PathLabeledEditChange
-    SetCheckBoxCaption(DesktopIconCheckBox, LangString("desktopshortcut"));
-    SetCheckBoxCaption(RunCheckBox, LangString("runafterinstall"));
-    CancelBitBtn.SetText(LangString("cancel"));
-    NextBitBtn.SetText(LangString("next"));
+    SetCheckBoxCaption(DesktopIconCheckBox, LangString(lang::entry::kDesktopShortcut));
+    SetCheckBoxCaption(RunCheckBox, LangString(lang::entry::kRunAfterInstall));
+    CancelBitBtn.SetText(LangString(lang::entry::kCancel));
+    NextBitBtn.SetText(LangString(lang::entry::kNext));
 
     SetActiveControl(&LicenceMemo);
 }
@@ -224,7 +212,7 @@ void TSetupForm::PathLabeledEditChange() {
 
 void TSetupForm::PathBitBtnClick() {
     Hide();
-    if (integration::BrowseForFolder(lang::LangText("quonfolder", false), InstallDir)) {
+    if (integration::BrowseForFolder(lang::LangText(lang::entry::kQuonFolder, false), InstallDir)) {
         integration::AddBackslash(InstallDir);
         PathLabeledEdit.SetText(InstallDir);
     }
@@ -245,11 +233,11 @@ void TSetupForm::NextBitBtnClick() {
     InstallDir = PathLabeledEdit.Text();
     integration::AddBackslash(InstallDir);
     if (BreaksPathRule(InstallDir)) {
-        lang::ShowLangWarning(lang::LangText("pathdemand", false));
+        lang::ShowLangWarning(lang::LangText(lang::entry::kPathDemand, false));
         return;
     }
     if (!FolderExistsOrMade(InstallDir)) {
-        lang::ShowLangWarning(lang::LangText("badfolder", false));
+        lang::ShowLangWarning(lang::LangText(lang::entry::kBadFolder, false));
         return;
     }
     InstallConfirmed = true;
@@ -263,4 +251,4 @@ void RunSetupWizard() {
     platform::Application().Run(form);
 }
 
-}  // namespace quon::setup
+}  // namespace quon::app

@@ -1,6 +1,6 @@
-#include "setup/locale_rules.h"
+#include "state/locale_rules.h"
 
-namespace quon::setup {
+namespace quon::state {
 
 bool IsCyrillicUiLocale(std::uint32_t lcid) {
     switch (lcid) {
@@ -17,4 +17,4 @@ bool IsCyrillicUiLocale(std::uint32_t lcid) {
     }
 }
 
-}  // namespace quon::setup
+}  // namespace quon::state

@@ -8,7 +8,7 @@
 #include "platform/form.h"
 #include "platform/static_controls.h"
 
-namespace quon::setup {
+namespace quon::app {
 
 extern bool InstallConfirmed;
 extern bool MakeDesktopShortcut;
@@ -52,4 +52,4 @@ private:
 // Creates the wizard as the application's main form and runs the message loop until the wizard closes.
 void RunSetupWizard();
 
-}  // namespace quon::setup
+}  // namespace quon::app

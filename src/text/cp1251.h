@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-namespace quon::setup {
+namespace quon::text {
 
 // Converts UTF-8 text to code page 1251; a character that the code page lacks becomes "?".
 std::string Cp1251(std::u8string_view utf8);
 
-}  // namespace quon::setup
+}  // namespace quon::text

@@ -8,7 +8,7 @@
 
 #include "platform/registry.h"
 
-namespace quon::setup {
+namespace quon::state {
 
 // Product identity: empty (or -1) until the preparation phase sets it.
 extern std::string ProgName;
@@ -37,6 +37,9 @@ extern std::string UserProgramsDir;
 extern std::string CommonMenuDir;
 extern std::string UninstallKeyPath;
 
+// Sets the product identity from the build's constants (the first step of the preparation).
+void SetProductIdentity();
+
 void InitSharedState();
 void FreeSharedState();
 
@@ -48,4 +51,4 @@ void OpenSettingsKey();
 void ShowError(const std::string& englishText, const std::string& russianText);
 int ShowWarning(const std::string& englishText, const std::string& russianText);
 
-}  // namespace quon::setup
+}  // namespace quon::state

@@ -1,11 +1,10 @@
-#include "setup/shared_state.h"
+#include "state/shared_state.h"
 
-#include "integration/path_ops.h"
 #include "platform/errors.h"
 #include "platform/ui_seam.h"
-#include "setup/locale_rules.h"
+#include "state/locale_rules.h"
 
-namespace quon::setup {
+namespace quon::state {
 
 std::string ProgName;
 std::string ProgCaption;
@@ -33,7 +32,6 @@ void InitSharedState() {
     ProgVersionMajor = -1;
     ProgVersionMinor = -1;
     RussianUi = IsCyrillicUiLocale(UserLcid);
-    integration::SetLeadBytePredicate([](unsigned char c) { return ::IsDBCSLeadByte(c) != FALSE; });
     SettingsRegistry = std::make_unique<platform::TRegistry>(KEY_ALL_ACCESS);
 }
 
@@ -88,4 +86,4 @@ int ShowWarning(const std::string& englishText, const std::string& russianText) 
     return ShowBilingual(englishText, russianText, kWarningBoxType);
 }
 
-}  // namespace quon::setup
+}  // namespace quon::state

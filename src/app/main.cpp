@@ -1,0 +1,35 @@
+// Program entry: no command line is read, and the exit code is 0 in every outcome.
+#include <windows.h>
+
+#include <exception>
+#include <string>
+
+#include "platform/application.h"
+#include "platform/process_defence.h"
+#include "text/cp1251.h"
+#include "app/setup_driver.h"
+#include "app/setup_form.h"
+#include "state/shared_state.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    // The build option QUON_DLL_DEFENCE=OFF leaves the DLL search as Windows has it, for its test.
+#ifndef QUON_NO_DLL_DEFENCE
+    quon::platform::RestrictDllSearch();
+#endif
+    quon::platform::UseAnsiCodePageLeadBytes();
+    quon::state::InitSharedState();
+    quon::platform::Application().Initialize();
+    // Every failure the setup expects is reported where it happens; this is the last border for any
+    // other, so that the user still gets a message and the process still ends normally.
+    try {
+        if (quon::app::PrepareSetup()) {
+            quon::app::RunSetupWizard();
+            quon::app::FinishSetup();
+        }
+    } catch (const std::exception& e) {
+        quon::state::ShowError(std::string("Setup stopped: ") + e.what(),
+                               quon::text::Cp1251(u8"Установка прервана: ") + e.what());
+    }
+    quon::state::FreeSharedState();
+    return 0;
+}
