@@ -1,8 +1,9 @@
 #include "osinfo/os_naming.h"
 
 #include <charconv>
-
 #include <string_view>
+
+#include "text/ascii_case.h"
 
 namespace quon::osinfo {
 
@@ -204,12 +205,10 @@ std::string ProductCodeEdition(const OsFacts& f) {
 // Systems without the extended record name their edition in the registry.
 std::string ProductOptionsEdition(const OsFacts& f) {
     if (!f.productOptionsType) return "";
-    std::string type = *f.productOptionsType;
-    for (char& c : type)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (type == "WINNT") return "Workstation";
-    if (type == "LANMANNT") return "Server";
-    if (type == "SERVERNT") return "Advanced Server";
+    const std::string& type = *f.productOptionsType;
+    if (text::EqualsIgnoringAsciiCase(type, "WINNT")) return "Workstation";
+    if (text::EqualsIgnoringAsciiCase(type, "LANMANNT")) return "Server";
+    if (text::EqualsIgnoringAsciiCase(type, "SERVERNT")) return "Advanced Server";
     return "Unknown";
 }
 
