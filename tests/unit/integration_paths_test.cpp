@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/case_names.h"
 #include "integration/install_date.h"
 #include "integration/path_ops.h"
 #include "integration/uninstall_path.h"
@@ -32,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PathCase{"", "", ""}, PathCase{"C:", "C:\\", "C:"}, PathCase{"C:\\", "C:\\", "C:"},
                       PathCase{"D:\\Apps\\Quon\\", "D:\\Apps\\Quon\\", "D:\\Apps\\Quon"},
                       PathCase{"D:\\Apps\\\\", "D:\\Apps\\\\", "D:\\Apps\\"},  // one only
-                      PathCase{"D:/Apps/", "D:/Apps/\\", "D:/Apps/"}));        // "/" is no separator
+                      PathCase{"D:/Apps/", "D:/Apps/\\", "D:/Apps/"}),         // "/" is no separator
+    [](const auto& info) { return quon::test::CaseName(info.param.path); });
 
 struct FolderCase {
     const char* uninstallString;
@@ -59,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{"Quon\\uninstall.exe", ""},  // relative
                       FolderCase{"\\uninstall.exe", ""},      // relative to the current drive
                       FolderCase{"C:uninstall.exe", ""},
-                      FolderCase{"\"C:\\Program Files\\Quon\\uninstall.exe\"", ""}));  // quoted: taken as is
+                      FolderCase{"\"C:\\Program Files\\Quon\\uninstall.exe\"", ""}),  // quoted: taken as is
+    [](const auto& info) { return quon::test::CaseName(info.param.uninstallString); });
 
 TEST(PathOpsTest, ExtractFolderStopsAtTheLastBackslashOrColon) {
     EXPECT_EQ(ExtractFolder("C:\\Program Files\\Quon\\quon.exe"), "C:\\Program Files\\Quon\\");
@@ -91,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Table, InstallDateTest,
                          ::testing::Values(DateCase{2024, 2, 1, "20240201"},
                                            DateCase{2023, 12, 31, "20231231"},
                                            DateCase{2025, 3, 7, "20250307"},
-                                           DateCase{999, 10, 10, "09991010"}));
+                                           DateCase{999, 10, 10, "09991010"}),
+                         [](const auto& info) { return quon::test::CaseName(info.param.text); });
 
 }  // namespace
 }  // namespace quon::integration

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "common/case_names.h"
+
 namespace quon::lang {
 namespace {
 
@@ -41,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"$G", std::nullopt}, NumberCase{"1a", std::nullopt}, NumberCase{"1O49", std::nullopt},
         NumberCase{"2147483648", std::nullopt}, NumberCase{"-2147483649", std::nullopt},
         NumberCase{"$80000000", std::nullopt}, NumberCase{"99999999999999999999", std::nullopt},
-        NumberCase{"0x0x1", std::nullopt}, NumberCase{"1\r", std::nullopt}));
+        NumberCase{"0x0x1", std::nullopt}, NumberCase{"1\r", std::nullopt}),
+    [](const auto& info) { return quon::test::SpelledName(info.param.text); });
 
 TEST(NumberRule, FailureLeavesTheValueAlone) {
     std::int32_t value = 77;

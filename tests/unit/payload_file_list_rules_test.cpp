@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/case_names.h"
+
 namespace quon::payload {
 namespace {
 
@@ -41,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, EntryNameTest,
                                            EntryCase{"archive.tar.gz", "archive.tar", "gz"},
                                            EntryCase{"C:\\old.dir\\sub\\file.dat", "file", "dat"},
                                            EntryCase{"D:name.txt", "name", "txt"},
-                                           EntryCase{"dir.x\\noext", "noext", ""}));
+                                           EntryCase{"dir.x\\noext", "noext", ""}),
+                         [](const auto& info) { return quon::test::CaseName(info.param.entry); });
 
 struct DestCase {
     const char* installDir;
@@ -71,7 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         DestCase{"C:\\Quon!\\", "codes.lng", "C:\\Quon!\\language\\!codes.lng"},
         DestCase{"C:\\Quon\\", "codes.LNG", "C:\\Quon\\codes.LNG"},  // only "lng" goes into language
         DestCase{"C:\\Quon\\", "D:\\other\\notes.txt", "D:\\other\\notes.txt"},
-        DestCase{"C:\\Quon\\", "readme", "C:\\Quon\\readme"}));
+        DestCase{"C:\\Quon\\", "readme", "C:\\Quon\\readme"}),
+    [](const auto& info) {
+        return quon::test::CaseName(std::string(info.param.installDir) + info.param.entry);
+    });
 
 TEST(FileListRules, VersionCarriersAndTheTemporaryName) {
     EXPECT_EQ(CarrierOf("exe"), VersionCarrier::kExe);

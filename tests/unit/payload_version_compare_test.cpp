@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/case_names.h"
+
 namespace quon::payload {
 namespace {
 
@@ -12,6 +14,11 @@ struct VersionCase {
 };
 
 class IsOlderVersionTest : public ::testing::TestWithParam<VersionCase> {};
+
+std::string VersionPairName(const ::testing::TestParamInfo<VersionCase>& info) {
+    return quon::test::SpelledName(info.param.fresh) + "_against_" +
+           quon::test::SpelledName(info.param.installed);
+}
 
 TEST_P(IsOlderVersionTest, ComparesPartByPartAsNumbers) {
     const auto& c = GetParam();
@@ -27,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(FourParts, IsOlderVersionTest,
                                            VersionCase{"1.9.9.9", "2.0.0.0", true},
                                            VersionCase{"2.6.15.6", "2.6.15.6", false},
                                            VersionCase{"0x10.0.0.0", "15.0.0.0", false},  // the number rule
-                                           VersionCase{" 2.6.15.6", "2.6.15.7", true}));
+                                           VersionCase{" 2.6.15.6", "2.6.15.7", true}),
+                         VersionPairName);
 
 // An unreadable part of the installed version lets the new file in; one of the new version asks first.
 INSTANTIATE_TEST_SUITE_P(UnreadableParts, IsOlderVersionTest,
@@ -40,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(UnreadableParts, IsOlderVersionTest,
                                            VersionCase{"2.6.15.", "2.6.15.0", true},  // an empty last part
                                            VersionCase{".6.15.6", "2.6.15.6", true},  // a dot first
                                            VersionCase{"2.6.15.6", "2..15.6", false},
-                                           VersionCase{"2147483648.0.0.0", "1.0.0.0", true}));
+                                           VersionCase{"2147483648.0.0.0", "1.0.0.0", true}),
+                         VersionPairName);
 
 // Shorter versions: missing trailing parts count as 0; an empty text is no version and proves nothing.
 INSTANTIATE_TEST_SUITE_P(
@@ -50,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                       VersionCase{"2.7", "2.6.15.6", false}, VersionCase{"3", "2.6.15.6", false},
                       VersionCase{"2", "2.6", true}, VersionCase{"12", "11", false},
                       VersionCase{"11", "12", true}, VersionCase{"", "2.6.15.6", false},
-                      VersionCase{"2.6.15.6", "", false}, VersionCase{"", "", false}));
+                      VersionCase{"2.6.15.6", "", false}, VersionCase{"", "", false}),
+    VersionPairName);
 
 }  // namespace
 }  // namespace quon::payload

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/case_names.h"
+
 namespace quon::state {
 namespace {
 
@@ -23,7 +25,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CyrillicUiLocale,
                                            LocaleCase{0x043F, true}, LocaleCase{0x0444, true},
                                            LocaleCase{0x0819, true}, LocaleCase{0x0C1A, false},
                                            LocaleCase{0x0450, false}, LocaleCase{0x0409, false},
-                                           LocaleCase{0x0019, false}, LocaleCase{0x1419, false}));
+                                           LocaleCase{0x0019, false}, LocaleCase{0x1419, false}),
+                         [](const auto& info) { return "Lcid" + quon::test::HexName(info.param.lcid); });
 
 }  // namespace
 }  // namespace quon::state

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/case_names.h"
 #include "integration_test_support.h"
 #include "app/setup_driver.h"
 #include "state/shared_state.h"
@@ -154,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     "ProgramFilesDir"},
                       NonStringCase{true, HKEY_CURRENT_USER,
                                     "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
-                                    "Startup"}));
+                                    "Startup"}),
+    quon::test::PrintedName());
 
 struct UninstallCase {
     DWORD type;
@@ -197,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UninstallCase{REG_SZ, "uninstall.exe", "C:\\Program Files (x86)\\Quon\\"},
                       UninstallCase{REG_SZ, "", "C:\\Program Files (x86)\\Quon\\"},
                       UninstallCase{REG_SZ, "Quon\\uninstall.exe", "C:\\Program Files (x86)\\Quon\\"},
-                      UninstallCase{REG_DWORD, nullptr, "C:\\Program Files (x86)\\Quon\\"}));
+                      UninstallCase{REG_DWORD, nullptr, "C:\\Program Files (x86)\\Quon\\"}),
+    quon::test::PrintedName());
 
 }  // namespace
 }  // namespace quon::integration

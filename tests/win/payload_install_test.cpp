@@ -2,6 +2,7 @@
 // refused replacements and the progress window around them.
 #include "payload/install_files.h"
 
+#include "common/case_names.h"
 #include "payload/version_info.h"
 #include "payload_test_support.h"
 #include "platform/handles.h"
@@ -100,7 +101,9 @@ TEST_P(LanguageFolderFailureTest, MissingInstallDirShowsCantCreateAndWritesNothi
     EXPECT_FALSE(::IsWindowVisible(progress::ProgressWindowHandle()));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, LanguageFolderFailureTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(BothLanguages, LanguageFolderFailureTest, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "RussianUi" : "EnglishUi");
+});
 
 // Entries of the list, the folder and its "codes" and "!" do not change the name rule.
 class CodesFolderTest : public PayloadTest, public ::testing::WithParamInterface<const char*> {};
@@ -124,7 +127,8 @@ TEST_P(CodesFolderTest, ReferenceListIsWrittenWithItsMarkAndNeverCompared) {
     EXPECT_TRUE(HasBytes(folder + "language\\ptlang.lng", "[LangVer]\r\n2800\r\n"));  // answered No
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, CodesFolderTest, ::testing::Values("plain", "my codes", "codes!quon"));
+INSTANTIATE_TEST_SUITE_P(Folders, CodesFolderTest, ::testing::Values("plain", "my codes", "codes!quon"),
+                         [](const auto& info) { return quon::test::CaseName(info.param); });
 
 // One installed file against the new one: whether the question comes, and what stays after No.
 struct CompareCase {
@@ -245,8 +249,8 @@ TEST_F(PayloadTest, QuestionInTheRussianBuiltInWords) {
     const std::string dest = Path("ptbank.3bs");
     EXPECT_EQ(box.text, text::Cp1251(u8"Устанавливаемый файл ") + dest +
                             text::Cp1251(u8"\r\nболее старой версии, чем уже установленный.\r\n\r\n"
-                                          u8"Действительно ли Вы хотите заменить уже имеющийся\r\n"
-                                          u8"файл версии 12 на более старый версии 11?"));
+                                         u8"Действительно ли Вы хотите заменить уже имеющийся\r\n"
+                                         u8"файл версии 12 на более старый версии 11?"));
 }
 
 TEST_F(PayloadTest, QuestionInTheSelectedModulesWords) {

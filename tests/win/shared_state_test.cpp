@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/setup_driver.h"
+#include "common/case_names.h"
 #include "support/scratch.h"
 #include "support/ui_recorder.h"
 
@@ -70,7 +71,10 @@ TEST_P(OpenSettingsKeyTest, OpensAndCreatesTheKeyUnderItsRoot) {
 
 INSTANTIATE_TEST_SUITE_P(Roots, OpenSettingsKeyTest,
                          ::testing::Values(SettingsRoot{true, HKEY_USERS, ".DEFAULT\\Software\\Orv's\\Quon"},
-                                           SettingsRoot{false, HKEY_CURRENT_USER, "Software\\Orv's\\Quon"}));
+                                           SettingsRoot{false, HKEY_CURRENT_USER, "Software\\Orv's\\Quon"}),
+                         [](const auto& info) {
+                             return std::string(info.param.admin ? "AdministratorRights" : "UserRights");
+                         });
 
 TEST_F(SharedStateTest, OpenSettingsKeyFailureLeavesNoKeyOpen) {
     ProgName = std::string("bad\\\\") + std::string(300, 'x');  // an invalid key path
@@ -116,12 +120,16 @@ TEST_P(BilingualBoxTest, PassesTheExactArguments) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BilingualBoxTest,
-    ::testing::Values(
-        BoxCase{false, false, "MessageBoxA", "English text", "Quon", 0x00200010, 0},
-        BoxCase{true, false, "MessageBoxExA", "\xD0\xF3\xF1\xF1\xEA\xE8\xE9", "\xCA\xE2\xEE\xED", 0x00200010, 0x19},
-        BoxCase{false, true, "MessageBoxA", "English text", "Quon", 0x00042030, 0},
-        BoxCase{true, true, "MessageBoxExA", "\xD0\xF3\xF1\xF1\xEA\xE8\xE9", "\xCA\xE2\xEE\xED", 0x00042030,
-                0x19}));
+    ::testing::Values(BoxCase{false, false, "MessageBoxA", "English text", "Quon", 0x00200010, 0},
+                      BoxCase{true, false, "MessageBoxExA", "\xD0\xF3\xF1\xF1\xEA\xE8\xE9",
+                              "\xCA\xE2\xEE\xED", 0x00200010, 0x19},
+                      BoxCase{false, true, "MessageBoxA", "English text", "Quon", 0x00042030, 0},
+                      BoxCase{true, true, "MessageBoxExA", "\xD0\xF3\xF1\xF1\xEA\xE8\xE9", "\xCA\xE2\xEE\xED",
+                              0x00042030, 0x19}),
+    [](const auto& info) {
+        return std::string(info.param.russian ? "Russian" : "English") +
+               (info.param.warning ? "Warning" : "Error");
+    });
 
 TEST_F(SharedStateTest, RussianBoxTakesTheSelectedModulesProductName) {
     test::UiRecorder ui;
