@@ -8,22 +8,6 @@ namespace {
 constexpr const char* kPanelClass = "QuonPanel";
 constexpr UINT_PTR kGroupSubclassId = 1;
 
-bool RegisterPanelClass(WNDPROC procedure) {
-    const HINSTANCE instance = ::GetModuleHandleA(nullptr);
-    WNDCLASSEXA existing{};
-    existing.cbSize = sizeof existing;
-    if (::GetClassInfoExA(instance, kPanelClass, &existing)) return true;
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = procedure;
-    wc.hInstance = instance;
-    wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-    wc.lpszClassName = kPanelClass;
-    return ::RegisterClassExA(&wc) != 0;
-}
-
 void FillFace(HWND window, HDC dc) {
     RECT client{};
     ::GetClientRect(window, &client);
@@ -33,7 +17,7 @@ void FillFace(HWND window, HDC dc) {
 }  // namespace
 
 TPanel::TPanel(TWinContainer& parent, const RECT& bounds) : TWinContainer(&parent, false) {
-    if (!RegisterPanelClass(WindowProc)) return;
+    if (!RegisterOwnClass(kPanelClass, CS_HREDRAW | CS_VREDRAW)) return;
     CreateChild(kPanelClass, WS_VISIBLE | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, bounds);
 }
 
@@ -42,21 +26,6 @@ void TPanel::AlignBottom(int height) {
     RECT client{};
     ::GetClientRect(Parent()->Handle(), &client);
     SetBounds(0, client.bottom - height, client.right, height);
-}
-
-LRESULT CALLBACK TPanel::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-    try {
-        if (message == WM_NCCREATE) {
-            const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-            auto* panel = static_cast<TPanel*>(static_cast<TControl*>(create->lpCreateParams));
-            if (panel) panel->AttachHandle(window);
-        }
-        if (auto* panel = dynamic_cast<TPanel*>(FromHandle(window)))
-            return panel->HandleMessage(message, wParam, lParam);
-    } catch (...) {
-        // No exception may leave a window procedure; the message gets the default treatment.
-    }
-    return ::DefWindowProcA(window, message, wParam, lParam);
 }
 
 LRESULT TPanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -152,6 +152,41 @@ std::vector<TControl*> TWinContainer::TabOrderedChildren() const {
     return ordered;
 }
 
+LRESULT CALLBACK TWinContainer::OwnWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    try {
+        if (message == WM_NCCREATE) {
+            const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+            auto* owner = dynamic_cast<TWinContainer*>(static_cast<TControl*>(create->lpCreateParams));
+            if (owner) owner->AttachHandle(window);
+        }
+        if (auto* owner = dynamic_cast<TWinContainer*>(FromHandle(window)))
+            return owner->HandleMessage(message, wParam, lParam);
+    } catch (...) {
+        // No exception may leave a window procedure; the message gets the default treatment.
+    }
+    return ::DefWindowProcA(window, message, wParam, lParam);
+}
+
+bool TWinContainer::RegisterOwnClass(const char* className, UINT classStyle) {
+    const HINSTANCE instance = ::GetModuleHandleA(nullptr);
+    WNDCLASSEXA existing{};
+    existing.cbSize = sizeof existing;
+    if (::GetClassInfoExA(instance, className, &existing)) return true;
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof wc;
+    wc.style = classStyle;
+    wc.lpfnWndProc = OwnWindowProc;
+    wc.hInstance = instance;
+    wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
+    wc.lpszClassName = className;
+    return ::RegisterClassExA(&wc) != 0;
+}
+
+LRESULT TWinContainer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return ::DefWindowProcA(Handle(), message, wParam, lParam);
+}
+
 bool TWinContainer::RouteToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
         case WM_COMMAND: {

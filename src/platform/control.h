@@ -117,6 +117,15 @@ protected:
     // WM_COMMAND, WM_DRAWITEM and WM_CTLCOLOR* from a child: true when a child's object took it.
     static bool RouteToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
+    // The window procedure of our own window classes (forms, panels), whose windows are created with their
+    // object as the creation parameter: WM_NCCREATE attaches the window to it, and from then on every message
+    // goes to the object's HandleMessage. No exception leaves it.
+    static LRESULT CALLBACK OwnWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    // Registers a window class of ours with OwnWindowProc, the arrow cursor and the button face as its
+    // background, once; true when the class is there.
+    static bool RegisterOwnClass(const char* className, UINT classStyle);
+    virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
 private:
     friend class TControl;
     std::vector<TControl*> children_;

@@ -12,22 +12,6 @@ namespace {
 constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kFormExStyle = WS_EX_CONTROLPARENT;
 
-bool RegisterFormClass(const char* className, WNDPROC procedure) {
-    const HINSTANCE instance = ::GetModuleHandleA(nullptr);
-    WNDCLASSEXA existing{};
-    existing.cbSize = sizeof existing;
-    if (::GetClassInfoExA(instance, className, &existing)) return true;
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = procedure;
-    wc.hInstance = instance;
-    wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-    wc.lpszClassName = className;
-    return ::RegisterClassExA(&wc) != 0;
-}
-
 // Focusable controls in tab order, descending into containers.
 void CollectTabStops(const TWinContainer& container, std::vector<TControl*>& stops) {
     for (TControl* child : container.TabOrderedChildren()) {
@@ -49,7 +33,7 @@ TControl* FocusedControl() {
 }  // namespace
 
 TForm::TForm(const char* className, int clientWidth, int clientHeight) : TWinContainer(nullptr, false) {
-    if (!RegisterFormClass(className, WindowProc)) return;
+    if (!RegisterOwnClass(className, CS_DBLCLKS)) return;
     RECT outer{0, 0, clientWidth, clientHeight};
     ::AdjustWindowRectEx(&outer, kFormStyle, FALSE, kFormExStyle);
     ::CreateWindowExA(kFormExStyle, className, "", kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
@@ -65,21 +49,6 @@ TForm::~TForm() {
     // Nothing of the derived form exists any more: its windows must not call back into it while they go.
     DetachAll();
     ::DestroyWindow(window);
-}
-
-LRESULT CALLBACK TForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-    try {
-        if (message == WM_NCCREATE) {
-            const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-            auto* form = static_cast<TForm*>(static_cast<TControl*>(create->lpCreateParams));
-            if (form) form->AttachHandle(window);
-        }
-        if (auto* form = dynamic_cast<TForm*>(FromHandle(window)))
-            return form->HandleMessage(message, wParam, lParam);
-    } catch (...) {
-        // No exception may leave a window procedure; the message gets the default treatment.
-    }
-    return ::DefWindowProcA(window, message, wParam, lParam);
 }
 
 LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -61,8 +61,7 @@ public:
     static bool PreTranslateMessage(const MSG& message);
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnSetCursor(HWND window, UINT hitTest);
     void OnActivate(bool active);
     void OnDestroy();
