@@ -13,6 +13,11 @@ if(WIN32)
     # Small, static, no mingw DLLs on a clean Windows.
     add_compile_options(-ffunction-sections -fdata-sections)
     add_link_options(-static -static-libgcc -static-libstdc++ -Wl,--gc-sections)
+    # Reproducible output: the same sources give the same bytes whatever the folders, the time or the locale.
+    # No absolute path of the source or build tree reaches a binary (__FILE__, debug information), and the
+    # PE time stamp is fixed at zero, in the setup and in the stand-in programs it carries.
+    add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/= -ffile-prefix-map=${CMAKE_BINARY_DIR}/=)
+    add_link_options(-Wl,--no-insert-timestamp)
 else()
     option(QUON_FUZZ "Native tree with clang: build the fuzz targets with libFuzzer" OFF)
     if(QUON_FUZZ)
