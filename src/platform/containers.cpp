@@ -5,23 +5,23 @@
 namespace quon::platform {
 namespace {
 
-constexpr const char* kPanelClass = "QuonPanel";
+constexpr const wchar_t* kPanelClass = L"QuonPanel";
 constexpr UINT_PTR kGroupSubclassId = 1;
 
 bool RegisterPanelClass(WNDPROC procedure) {
-    const HINSTANCE instance = ::GetModuleHandleA(nullptr);
-    WNDCLASSEXA existing{};
+    const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+    WNDCLASSEXW existing{};
     existing.cbSize = sizeof existing;
-    if (::GetClassInfoExA(instance, kPanelClass, &existing)) return true;
-    WNDCLASSEXA wc{};
+    if (::GetClassInfoExW(instance, kPanelClass, &existing)) return true;
+    WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.style = CS_HREDRAW | CS_VREDRAW;
     wc.lpfnWndProc = procedure;
     wc.hInstance = instance;
-    wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
+    wc.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     wc.lpszClassName = kPanelClass;
-    return ::RegisterClassExA(&wc) != 0;
+    return ::RegisterClassExW(&wc) != 0;
 }
 
 void FillFace(HWND window, HDC dc) {
@@ -47,7 +47,7 @@ void TPanel::AlignBottom(int height) {
 LRESULT CALLBACK TPanel::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     try {
         if (message == WM_NCCREATE) {
-            const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+            const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
             auto* panel = static_cast<TPanel*>(static_cast<TControl*>(create->lpCreateParams));
             if (panel) panel->AttachHandle(window);
         }
@@ -56,7 +56,7 @@ LRESULT CALLBACK TPanel::WindowProc(HWND window, UINT message, WPARAM wParam, LP
     } catch (...) {
         // No exception may leave a window procedure; the message gets the default treatment.
     }
-    return ::DefWindowProcA(window, message, wParam, lParam);
+    return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
 LRESULT TPanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -73,10 +73,10 @@ LRESULT TPanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_NCDESTROY: {
             const HWND window = Handle();
             DetachHandle();
-            return ::DefWindowProcA(window, message, wParam, lParam);
+            return ::DefWindowProcW(window, message, wParam, lParam);
         }
         default:
-            return ::DefWindowProcA(Handle(), message, wParam, lParam);
+            return ::DefWindowProcW(Handle(), message, wParam, lParam);
     }
 }
 
@@ -90,7 +90,7 @@ void TPanel::OnPaint() {
 }
 
 TGroupBox::TGroupBox(TWinContainer& parent, const RECT& bounds) : TWinContainer(&parent, false) {
-    CreateChild("BUTTON", WS_VISIBLE | WS_CLIPCHILDREN | BS_GROUPBOX, WS_EX_CONTROLPARENT, bounds);
+    CreateChild(L"BUTTON", WS_VISIBLE | WS_CLIPCHILDREN | BS_GROUPBOX, WS_EX_CONTROLPARENT, bounds);
     if (Handle()) ::SetWindowSubclass(Handle(), SubclassProc, kGroupSubclassId, 0);
 }
 

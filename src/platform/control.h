@@ -87,7 +87,7 @@ protected:
     // parent null: a top-level form.
     TControl(TWinContainer* parent, bool tabStop);
     // Creates a child window of the parent with the control's bounds, font and a new identifier.
-    void CreateChild(const char* windowClass, DWORD style, DWORD exStyle, const RECT& bounds);
+    void CreateChild(const wchar_t* windowClass, DWORD style, DWORD exStyle, const RECT& bounds);
     // Attaches the object to a window of ours (at WM_NCCREATE) or to a standard control after creating it.
     void AttachHandle(HWND window);
 
