@@ -166,8 +166,9 @@ bool LoadLanguage() {
     else if (EnglishModuleIndex < 0)
         missing = kEnglishModule;
     if (!missing.empty()) {
-        state::ShowError("Can't work with no " + missing + " file!\r\nPlease reinstall the program.",
-                         "Работа без файла " + missing + " невозможна!\r\nПожалуйста, переустановите программу.");
+        state::ShowError(
+            "Can't work with no " + missing + " file!\r\nPlease reinstall the program.",
+            "Работа без файла " + missing + " невозможна!\r\nПожалуйста, переустановите программу.");
         return false;
     }
 
@@ -175,9 +176,8 @@ bool LoadLanguage() {
         if (!CheckModule(i)) {
             SelectedModule.Close();
             const std::string& name = LangModuleFiles[i];
-            state::ShowError(
-                name + " file contains errors.\r\nPlease reinstall the program.",
-                "Файл " + name + " содержит ошибки!\r\nПожалуйста, переустановите программу.");
+            state::ShowError(name + " file contains errors.\r\nPlease reinstall the program.",
+                             "Файл " + name + " содержит ошибки!\r\nПожалуйста, переустановите программу.");
             return false;
         }
         SelectedModule.Close();
@@ -226,7 +226,8 @@ std::string LangTextFormat(const std::string& key, const std::vector<std::string
 }
 
 void ShowLangWarning(const std::string& text) {
-    platform::Ui().messageBoxEx(nullptr, text, state::ProgNameLocal, MB_OK | MB_ICONWARNING | MB_TASKMODAL | MB_TOPMOST,
+    platform::Ui().messageBoxEx(nullptr, text, state::ProgNameLocal,
+                                MB_OK | MB_ICONWARNING | MB_TASKMODAL | MB_TOPMOST,
                                 LOWORD(static_cast<DWORD>(MessageLangId)));
 }
 

@@ -32,7 +32,8 @@ std::optional<unsigned> ShippedModuleCodePage(std::string_view fileName) {
     return std::nullopt;
 }
 
-unsigned ModuleCodePage(std::string_view fileName, std::string_view moduleText, const SystemCodePages& system) {
+unsigned ModuleCodePage(std::string_view fileName, std::string_view moduleText,
+                        const SystemCodePages& system) {
     if (const auto shipped = ShippedModuleCodePage(fileName)) return *shipped;
     const auto value = FindEntryValue(moduleText, entry::kLangCharSet);
     std::int32_t number = 0;

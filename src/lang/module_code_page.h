@@ -22,6 +22,7 @@ struct SystemCodePages {
 // default and the OEM character set name no code page of their own, so the module is taken to be written in
 // the system's ANSI code page, as it is when its character set is unknown or its [LangCharSet] is missing or
 // not a number.
-unsigned ModuleCodePage(std::string_view fileName, std::string_view moduleText, const SystemCodePages& system);
+unsigned ModuleCodePage(std::string_view fileName, std::string_view moduleText,
+                        const SystemCodePages& system);
 
 }  // namespace quon::lang

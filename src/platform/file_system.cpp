@@ -19,7 +19,9 @@ bool IsExistingFolder(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool CreateFolder(const std::string& path) { return ::CreateDirectoryW(Wide(path).c_str(), nullptr) != FALSE; }
+bool CreateFolder(const std::string& path) {
+    return ::CreateDirectoryW(Wide(path).c_str(), nullptr) != FALSE;
+}
 
 bool CreateFolderTree(const std::string& path) {
     const int result = ::SHCreateDirectoryExW(nullptr, Wide(path).c_str(), nullptr);
@@ -39,8 +41,8 @@ bool DeleteFolderTree(const std::string& path) {
 }
 
 unique_file OpenFile(const std::string& path, DWORD access, DWORD share, DWORD disposition) {
-    return unique_file(
-        ::CreateFileW(Wide(path).c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return unique_file(::CreateFileW(Wide(path).c_str(), access, share, nullptr, disposition,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 bool RemoveFile(const std::string& path) { return ::DeleteFileW(Wide(path).c_str()) != FALSE; }

@@ -15,8 +15,8 @@ UiSeam RealUi() {
         return ::MessageBoxExW(w, Wide(text).c_str(), Wide(caption).c_str(), type, lang);
     };
     ui.shBrowseForFolder = [](LPBROWSEINFOW info) { return ::SHBrowseForFolderW(info); };
-    ui.shellExecute = [](HWND w, const std::string& verb, const std::string& file, const std::string& parameters,
-                         const std::string& directory, INT show) {
+    ui.shellExecute = [](HWND w, const std::string& verb, const std::string& file,
+                         const std::string& parameters, const std::string& directory, INT show) {
         const std::wstring wideParameters = Wide(parameters), wideDirectory = Wide(directory);
         return ::ShellExecuteW(w, Wide(verb).c_str(), Wide(file).c_str(),
                                parameters.empty() ? nullptr : wideParameters.c_str(),

@@ -31,15 +31,16 @@ std::string ReadVersionString(const std::string& path, const std::string& valueN
     if (!::GetFileVersionInfoW(file.c_str(), handle, size, info.data())) return {};
     void* translations = nullptr;
     UINT length = 0;
-    if (!::VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation", &translations, &length) || !translations ||
-        length < sizeof(DWORD))
+    if (!::VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation", &translations, &length) ||
+        !translations || length < sizeof(DWORD))
         return {};
     DWORD first = 0;
     std::memcpy(&first, translations, sizeof first);
     wchar_t block[32];
     ::wsprintfW(block, L"\\StringFileInfo\\%.4x%.4x\\", LOWORD(first), HIWORD(first));
     void* value = nullptr;
-    if (!::VerQueryValueW(info.data(), (block + Wide(valueName)).c_str(), &value, &length) || !value) return {};
+    if (!::VerQueryValueW(info.data(), (block + Wide(valueName)).c_str(), &value, &length) || !value)
+        return {};
     // The text lies inside the buffer; it ends at its zero or at the buffer's end, whichever comes first.
     const auto* text = static_cast<const wchar_t*>(value);
     const auto* end = reinterpret_cast<const wchar_t*>(info.data() + info.size());

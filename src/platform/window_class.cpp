@@ -25,9 +25,9 @@ bool RegisterWindowClass(const WindowClassSpec& spec) {
 
 HWND CreateTextWindow(DWORD exStyle, const std::string& className, const std::string& text, DWORD style,
                       const RECT& bounds, HWND parent) {
-    return ::CreateWindowExW(exStyle, Wide(className).c_str(), Wide(text).c_str(), style, bounds.left, bounds.top,
-                             bounds.right - bounds.left, bounds.bottom - bounds.top, parent, nullptr,
-                             ::GetModuleHandleW(nullptr), nullptr);
+    return ::CreateWindowExW(exStyle, Wide(className).c_str(), Wide(text).c_str(), style, bounds.left,
+                             bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
+                             nullptr, ::GetModuleHandleW(nullptr), nullptr);
 }
 
 LRESULT DefaultWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -56,6 +56,8 @@ HICON LoadIconById(HINSTANCE instance, int id) { return ::LoadIconW(instance, MA
 
 HCURSOR LoadSystemCursor(LPCWSTR id) { return ::LoadCursorW(nullptr, id); }
 
-HWND FindTopLevelWindow(const std::string& className) { return ::FindWindowW(Wide(className).c_str(), nullptr); }
+HWND FindTopLevelWindow(const std::string& className) {
+    return ::FindWindowW(Wide(className).c_str(), nullptr);
+}
 
 }  // namespace quon::platform

@@ -106,14 +106,16 @@ TEST_P(Languages, TheUserSeesTheModulesOwnLetters) {
     ASSERT_TRUE(s.WaitForExit());
 
     // Every file under the folder of that name.
-    for (const char* file : kPayloadNames) EXPECT_TRUE(ReadFile(dir + file) == StagedFile(file)) << dir << file;
+    for (const char* file : kPayloadNames)
+        EXPECT_TRUE(ReadFile(dir + file) == StagedFile(file)) << dir << file;
     for (const char* module : kModuleNames) {
         const std::string staged = std::string(module) == "!codes.lng" ? "codes.lng" : module;
         EXPECT_TRUE(ReadFile(dir + "language\\" + module) == StagedFile(staged)) << module;
     }
     EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "DisplayName"), name);
     EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString"), dir + "uninstall.exe");
-    EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "Publisher"), c.cyrillicUser ? "Орвантис" : "Orvantis");
+    EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "Publisher"),
+              c.cyrillicUser ? "Орвантис" : "Orvantis");
 
     const std::string menu = CommonProgramsDir() + (c.cyrillicUser ? "Квон" : "Quon") + "\\";
     const Shortcut product = ReadShortcut(menu + name + ".lnk");
@@ -137,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageCase{"JapaneseUserOn1252", "japanese.lng", false, "", 1252},
                       LanguageCase{"JapaneseOn932", "japanese.lng", false, "", 932},
                       LanguageCase{"PolishUserOn1252", "polish.lng", false, "", 1252},
-                      LanguageCase{"CyrillicFolderOn1252", "english.lng", false, "C:\\Программы\\Звуки Quon", 1252}),
+                      LanguageCase{"CyrillicFolderOn1252", "english.lng", false, "C:\\Программы\\Звуки Quon",
+                                   1252}),
     [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

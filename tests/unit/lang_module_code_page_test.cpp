@@ -13,12 +13,18 @@ namespace {
 // A few of Windows' character sets; anything else is unknown to this "system".
 std::optional<unsigned> CharsetTable(int charset) {
     switch (charset) {
-        case 0: return 1252;    // ANSI_CHARSET
-        case 128: return 932;   // SHIFTJIS_CHARSET
-        case 134: return 936;   // GB2312_CHARSET
-        case 204: return 1251;  // RUSSIAN_CHARSET
-        case 238: return 1250;  // EASTEUROPE_CHARSET
-        default: return std::nullopt;
+        case 0:
+            return 1252;  // ANSI_CHARSET
+        case 128:
+            return 932;  // SHIFTJIS_CHARSET
+        case 134:
+            return 936;  // GB2312_CHARSET
+        case 204:
+            return 1251;  // RUSSIAN_CHARSET
+        case 238:
+            return 1250;  // EASTEUROPE_CHARSET
+        default:
+            return std::nullopt;
     }
 }
 
@@ -32,11 +38,11 @@ TEST(ShippedModuleCodePage, TheBuildsTableByFileName) {
         const char* file;
         unsigned codePage;
     };
-    for (const Row& row : {Row{"russian.lng", 1251}, Row{"belarussian.lng", 1251}, Row{"bulgarian.lng", 1251},
-                           Row{"ukrainian.lng", 1251}, Row{"english.lng", 1252}, Row{"german.lng", 1252},
-                           Row{"italian.lng", 1252}, Row{"portugues_br.lng", 1252}, Row{"spanish.lng", 850},
-                           Row{"polish.lng", 1250}, Row{"japanese.lng", 932},
-                           Row{"Simplified_Chinese.lng", 936}}) {
+    for (const Row& row :
+         {Row{"russian.lng", 1251}, Row{"belarussian.lng", 1251}, Row{"bulgarian.lng", 1251},
+          Row{"ukrainian.lng", 1251}, Row{"english.lng", 1252}, Row{"german.lng", 1252},
+          Row{"italian.lng", 1252}, Row{"portugues_br.lng", 1252}, Row{"spanish.lng", 850},
+          Row{"polish.lng", 1250}, Row{"japanese.lng", 932}, Row{"Simplified_Chinese.lng", 936}}) {
         EXPECT_EQ(ShippedModuleCodePage(row.file), std::optional<unsigned>(row.codePage)) << row.file;
     }
     // Named as a folder listing may spell it, or with its folder.

@@ -18,9 +18,11 @@ UiRecorder::UiRecorder() {
                                 WORD lang) {
         return respond(BoxCall{"MessageBoxExW", w, text, caption, type, lang});
     };
-    ui.shBrowseForFolder = [this](LPBROWSEINFOW info) -> LPITEMIDLIST { return browse ? browse(info) : nullptr; };
-    ui.shellExecute = [this](HWND, const std::string& verb, const std::string& file, const std::string& params,
-                             const std::string& dir, INT show) {
+    ui.shBrowseForFolder = [this](LPBROWSEINFOW info) -> LPITEMIDLIST {
+        return browse ? browse(info) : nullptr;
+    };
+    ui.shellExecute = [this](HWND, const std::string& verb, const std::string& file,
+                             const std::string& params, const std::string& dir, INT show) {
         wchar_t cwd[MAX_PATH] = {};
         ::GetCurrentDirectoryW(MAX_PATH, cwd);
         launches.push_back({verb, file, params, dir, platform::Utf8(cwd, MAX_PATH), static_cast<int>(show)});
