@@ -26,11 +26,11 @@ int main(int argc, char** argv) {
     // The readers' message boxes become text: the report runs with no one to answer them.
     std::string message;
     auto& ui = quon::platform::Ui();
-    ui.messageBoxA = [&message](HWND, LPCSTR text, LPCSTR, UINT) {
+    ui.messageBox = [&message](HWND, const std::string& text, const std::string&, UINT) {
         message = text;
         return IDOK;
     };
-    ui.messageBoxExA = [&message](HWND, LPCSTR text, LPCSTR, UINT, WORD) {
+    ui.messageBoxEx = [&message](HWND, const std::string& text, const std::string&, UINT, WORD) {
         message = text;
         return IDOK;
     };

@@ -6,7 +6,6 @@
 
 #include "platform/application.h"
 #include "platform/process_defence.h"
-#include "text/cp1251.h"
 #include "app/setup_driver.h"
 #include "app/setup_form.h"
 #include "state/shared_state.h"
@@ -16,7 +15,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
 #ifndef QUON_NO_DLL_DEFENCE
     quon::platform::RestrictDllSearch();
 #endif
-    quon::platform::UseAnsiCodePageLeadBytes();
     quon::state::InitSharedState();
     quon::platform::Application().Initialize();
     // Every failure the setup expects is reported where it happens; this is the last border for any
@@ -28,7 +26,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         }
     } catch (const std::exception& e) {
         quon::state::ShowError(std::string("Setup stopped: ") + e.what(),
-                               quon::text::Cp1251(u8"Установка прервана: ") + e.what());
+                               std::string("Установка прервана: ") + e.what());
     }
     quon::state::FreeSharedState();
     return 0;

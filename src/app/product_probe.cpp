@@ -2,7 +2,8 @@
 
 #include <windows.h>
 
-#include "platform/handles.h"
+#include "platform/named_mapping.h"
+#include "platform/window_class.h"
 #include "state/product_identity.h"
 
 namespace quon::app {
@@ -11,15 +12,11 @@ namespace quon::app {
 using namespace state;
 
 bool ProductNotRunning() {
-    platform::unique_handle mapping(::CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
-                                                         kProductMappingSize, kProductMappingName));
-    // The status is read at once, before the handle's close can change it.
-    const bool existed = ::GetLastError() == ERROR_ALREADY_EXISTS;
-    return !existed;
+    return !platform::NamedMappingExisted(kProductMappingName, kProductMappingSize);
 }
 
 void RequestProductQuit() {
-    if (HWND window = ::FindWindowA(kProductWindowClass, nullptr)) ::PostMessageA(window, WM_QUIT, 0, 0);
+    if (HWND window = platform::FindTopLevelWindow(kProductWindowClass)) ::PostMessageW(window, WM_QUIT, 0, 0);
     ::Sleep(kProductQuitPauseMs);
 }
 

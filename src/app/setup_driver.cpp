@@ -15,7 +15,6 @@
 #include "platform/handles.h"
 #include "platform/ui_seam.h"
 #include "text/ascii_case.h"
-#include "text/cp1251.h"
 #include "state/product_identity.h"
 #include "app/product_probe.h"
 #include "app/setup_form.h"
@@ -55,9 +54,8 @@ void RemoveProfileOnlySettings() {
 void ShowCompletionBox() {
     const std::string product = lang::LangString(lang::entry::kProgName) + " " + ProgVersion + "\r\n" + lang::LangString(lang::entry::kProgDescr0);
     const std::string text = lang::LangFormat(lang::entry::kInstallDone, {product});
-    platform::Ui().messageBoxExA(nullptr, text.c_str(), ProgCaption.c_str(),
-                                 MB_OK | MB_ICONINFORMATION | MB_TASKMODAL | MB_TOPMOST,
-                                 static_cast<WORD>(lang::MessageLangId & 0xFFFF));
+    platform::Ui().messageBoxEx(nullptr, text, ProgCaption, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL | MB_TOPMOST,
+                                static_cast<WORD>(lang::MessageLangId & 0xFFFF));
 }
 
 }  // namespace
@@ -66,13 +64,13 @@ bool PrepareSetup() {
     SetProductIdentity();
     if (!integration::DiscoverEnvironment()) return false;
     if (!AdminRights) {
-        ShowError("You have no right to install applications!", text::Cp1251(u8"У Вас нет права устанавливать программы!"));
+        ShowError("You have no right to install applications!", "У Вас нет права устанавливать программы!");
         return false;
     }
     if (!ProductNotRunning()) RequestProductQuit();
     PreviousInstallDir = InstallDir;
     if (!platform::IsExistingFolder(InstallDir) && !platform::CreateFolder(InstallDir)) {
-        ShowError("Can't create " + InstallDir + ".", text::Cp1251(u8"Не удаётся создать папку ") + InstallDir + ".");
+        ShowError("Can't create " + InstallDir + ".", "Не удаётся создать папку " + InstallDir + ".");
         return false;
     }
     LangFileList = kLangModuleList;

@@ -13,6 +13,8 @@
 #include "payload/install_files.h"
 #include "platform/application.h"
 #include "platform/file_system.h"
+#include "platform/wide_text.h"
+#include "platform/window_class.h"
 #include "state/product_identity.h"
 #include "state/shared_state.h"
 #include "text/ascii_case.h"
@@ -60,11 +62,11 @@ platform::TFont Styled(platform::TFont font, bool bold, bool italic) {
 
 // The folder exists, or has been made together with every missing folder above it. Only a full path counts:
 // a relative one would name a folder under whatever the current folder happens to be. A folder whose files
-// would not fit MAX_PATH is refused here: accepted, it would fail in the finishing phase after the uninstall
+// would not fit MAX_PATH (counted in UTF-16 units, as Windows counts) is refused here: accepted, it would fail in the finishing phase after the uninstall
 // entry named it, and every later run would propose it again and stop.
 bool FolderExistsOrMade(const std::string& folder) {
     if (!integration::IsFullPath(folder)) return false;
-    if (folder.size() + payload::LongestInstalledSuffix() >= MAX_PATH) return false;
+    if (platform::Wide(folder).size() + payload::LongestInstalledSuffix() >= MAX_PATH) return false;
     const std::string path = integration::StripBackslash(folder);
     return platform::IsExistingFolder(path) || platform::CreateFolderTree(path);
 }
@@ -189,7 +191,7 @@ void TSetupForm::SetCheckBoxCaption(TCheckBox& checkBox, const std::string& capt
     checkBox.SetWidth(platform::TextWidth(Font(), caption) + kCheckBoxRoom);
 }
 
-void TSetupForm::FormShow() { ::SetForegroundWindow(::FindWindowA("TSetupForm", nullptr)); }
+void TSetupForm::FormShow() { ::SetForegroundWindow(platform::FindTopLevelWindow("TSetupForm")); }
 
 void TSetupForm::LicenceCheckBoxClick() {
     const bool confirmed = LicenceCheckBox.Checked();

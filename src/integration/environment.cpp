@@ -6,7 +6,6 @@
 #include "integration/uninstall_path.h"
 #include "platform/errors.h"
 #include "platform/handles.h"
-#include "text/cp1251.h"
 #include "state/shared_state.h"
 
 namespace quon::integration {
@@ -19,9 +18,9 @@ namespace {
 using state::SettingsRegistry;
 
 bool IsNtPlatform() {
-    OSVERSIONINFOA info = {};
+    OSVERSIONINFOW info = {};
     info.dwOSVersionInfoSize = sizeof info;
-    return ::GetVersionExA(&info) && info.dwPlatformId == VER_PLATFORM_WIN32_NT;
+    return ::GetVersionExW(&info) && info.dwPlatformId == VER_PLATFORM_WIN32_NT;
 }
 
 // Reads a string value of the open key into target when it exists; a value of another type raises.
@@ -76,7 +75,7 @@ bool DiscoverEnvironment() {
         SettingsRegistry->CloseKey();
     } catch (const platform::RegistryError&) {
         SettingsRegistry->CloseKey();
-        ShowError("No access to system registry", text::Cp1251(u8"Нет доступа к системному реестру"));
+        ShowError("No access to system registry", "Нет доступа к системному реестру");
         return false;
     }
 

@@ -1,7 +1,6 @@
 #include "integration/registration.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include <exception>
 
@@ -14,7 +13,6 @@
 #include "platform/file_system.h"
 #include "platform/errors.h"
 #include "platform/shell_link.h"
-#include "text/cp1251.h"
 #include "state/shared_state.h"
 
 #ifndef QUON_PRODUCT_WEB_ADDRESS
@@ -37,7 +35,7 @@ void WriteUninstallEntry() {
     if (ProgVersionMinor != -1) reg.WriteInteger("VersionMinor", ProgVersionMinor);
     reg.WriteString("InstallLocation", StripBackslash(InstallDir));
     reg.WriteString("InstallDate", FormatInstallDate());
-    reg.WriteString("Publisher", RussianUi ? text::Cp1251(u8"Орвантис") : std::string("Orvantis"));
+    reg.WriteString("Publisher", RussianUi ? "Орвантис" : "Orvantis");
     reg.WriteString("URLInfoAbout", ProductWebAddress);
     reg.WriteString("HelpLink", helpLink);
     reg.WriteString("URLUpdateInfo", helpLink);
@@ -86,9 +84,9 @@ void RemoveAutoStart() {
         // Without a known Startup folder there is no link of ours to remove.
         if (!IsFullPath(StartupDir)) return;
         const std::string link = StartupDir + ProgName + ".lnk";
-        if (platform::IsExistingFile(link) && !::DeleteFileA(link.c_str())) throw platform::FileError("Cannot delete " + link);
+        if (platform::IsExistingFile(link) && !platform::RemoveFile(link)) throw platform::FileError("Cannot delete " + link);
     } catch (const std::exception&) {
-        ShowWarning("Can't handle Startup System!", text::Cp1251(u8"Нет доступа к системе автозапуска!"));
+        ShowWarning("Can't handle Startup System!", "Нет доступа к системе автозапуска!");
     }
 }
 
@@ -112,15 +110,7 @@ bool CreateShortcut(const std::string& target, const std::string& linkFile, cons
 bool DeleteFolder(const std::string& path) {
     // A relative path would name a folder under the current one, which is not ours to delete.
     if (!IsFullPath(path) || !platform::IsExistingFolder(path)) return false;
-    std::string source = StripBackslash(path);
-    source.append(2, '\0');  // the list form: each name ends with a zero, the list with one more
-    SHFILEOPSTRUCTA operation = {};
-    operation.hwnd = nullptr;
-    operation.wFunc = FO_DELETE;
-    operation.pFrom = source.c_str();
-    operation.pTo = nullptr;
-    operation.fFlags = FOF_SILENT | FOF_NOCONFIRMATION;
-    return ::SHFileOperationA(&operation) == 0;
+    return platform::DeleteFolderTree(StripBackslash(path));
 }
 
 std::string FormatInstallDate() {

@@ -7,7 +7,9 @@
 
 #include "platform/file_system.h"
 #include "platform/handles.h"
+#include "platform/shell_folders.h"
 #include "platform/ui_seam.h"
+#include "platform/wide_text.h"
 #include "state/shared_state.h"
 
 namespace quon::integration {
@@ -18,7 +20,7 @@ constexpr UINT kBrowseFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;  // 0x0
 }  // namespace
 
 int CALLBACK BrowseCallback(HWND window, UINT message, LPARAM, LPARAM data) {
-    if (message == BFFM_INITIALIZED) ::SendMessageA(window, BFFM_SETSELECTIONA, TRUE, data);
+    if (message == BFFM_INITIALIZED) platform::SelectBrowseFolder(window, reinterpret_cast<const char*>(data));
     return 0;
 }
 
@@ -27,29 +29,28 @@ bool BrowseForFolder(const std::string& title, std::string& path) {
 
     platform::com_ptr<IMalloc> allocator;
     if (FAILED(::SHGetMalloc(allocator.put())) || !allocator) return false;
-    char* buffer = static_cast<char*>(allocator->Alloc(MAX_PATH));
+    // The display name of the chosen item, MAX_PATH characters of UTF-16.
+    auto* buffer = static_cast<wchar_t*>(allocator->Alloc(MAX_PATH * sizeof(wchar_t)));
     if (!buffer) return false;
     platform::scope_exit freeBuffer([&] { allocator->Free(buffer); });
-    buffer[0] = '\0';
+    buffer[0] = L'\0';
 
     ::OleInitialize(nullptr);  // the new dialog style needs OLE on this thread; left initialised
 
-    BROWSEINFOA info = {};
+    const std::wstring wideTitle = platform::Wide(title);
+    BROWSEINFOW info = {};
     info.hwndOwner = nullptr;
     info.pidlRoot = nullptr;
     info.pszDisplayName = buffer;
-    info.lpszTitle = title.c_str();
+    info.lpszTitle = wideTitle.c_str();
     info.ulFlags = kBrowseFlags;
     info.lpfn = BrowseCallback;
     info.lParam = path.empty() ? 0 : reinterpret_cast<LPARAM>(path.c_str());
 
-    LPITEMIDLIST chosen = platform::Ui().shBrowseForFolderA(&info);
+    LPITEMIDLIST chosen = platform::Ui().shBrowseForFolder(&info);
     if (!chosen) return false;
-    buffer[0] = '\0';
-    ::SHGetPathFromIDListA(chosen, buffer);
+    path = platform::PathFromIdList(chosen);
     allocator->Free(chosen);
-    buffer[MAX_PATH - 1] = '\0';
-    path = buffer;
     return true;
 }
 
@@ -57,9 +58,8 @@ void RunProgram() {
     using namespace state;
     // The full path, so that the shell starts this copy and never one that App Paths or PATH would find.
     const std::string program = InstallDir + ProgName + ".exe";
-    ::SetCurrentDirectoryA(InstallDir.c_str());
-    platform::Ui().shellExecuteA(nullptr, "open", program.c_str(), nullptr, InstallDir.c_str(),
-                                 SW_SHOWNORMAL);
+    platform::SetCurrentFolder(InstallDir);
+    platform::Ui().shellExecute(nullptr, "open", program, "", InstallDir, SW_SHOWNORMAL);
 }
 
 }  // namespace quon::integration

@@ -6,16 +6,17 @@
 #include <optional>
 
 #include "lang/entry_names.h"
+#include "lang/module_decoding.h"
 #include "lang/module_entries.h"
 #include "lang/module_file.h"
 #include "lang/module_names.h"
 #include "lang/number_text.h"
 #include "lang/placeholders.h"
 #include "platform/errors.h"
+#include "platform/file_system.h"
 #include "platform/handles.h"
 #include "platform/ui_seam.h"
 #include "text/ascii_case.h"
-#include "text/cp1251.h"
 #include "state/shared_state.h"
 
 namespace quon::lang {
@@ -39,19 +40,31 @@ bool IsListed(int index) { return index >= 0 && index < static_cast<int>(LangMod
 
 int FallbackModuleIndex() { return state::RussianUi ? RussianModuleIndex : EnglishModuleIndex; }
 
+// A module's bytes as read for one lookup, and the code page its texts are decoded from.
+struct ModuleText {
+    std::string bytes;
+    unsigned codePage = 0;
+    std::string Decode(const std::string& found) const { return DecodeModuleText(found, codePage); }
+};
+
+ModuleText WithCodePage(const std::string& name, std::string bytes) {
+    const unsigned codePage = ModuleCodePageHere(name, bytes);
+    return ModuleText{std::move(bytes), codePage};
+}
+
 // The selected module's text, read again from its start; nothing after the read-failure message.
-std::optional<std::string> ReadSelected() {
+std::optional<ModuleText> ReadSelected() {
     if (!IsListed(CurrentModuleIndex) || !SelectedModule.IsBound()) return std::nullopt;
     std::string text;
     if (!SelectedModule.ReadAll(text)) {
         ShowLangFileError(LangModuleFiles[CurrentModuleIndex]);
         return std::nullopt;
     }
-    return text;
+    return WithCodePage(LangModuleFiles[CurrentModuleIndex], std::move(text));
 }
 
 // The fallback module's text, from the folder that InstallDir names now; the file is closed again at once.
-std::optional<std::string> ReadFallback() {
+std::optional<ModuleText> ReadFallback() {
     const int index = FallbackModuleIndex();
     if (!IsListed(index)) return std::nullopt;
     std::string text;
@@ -59,19 +72,21 @@ std::optional<std::string> ReadFallback() {
         ShowLangFileError(LangModuleFiles[index]);
         return std::nullopt;
     }
-    return text;
+    return WithCodePage(LangModuleFiles[index], std::move(text));
 }
 
 std::string FallbackLangString(const std::string& key) {
     const auto text = ReadFallback();
     if (!text) return {};
-    return FindEntryValue(*text, key).value_or(std::string());
+    const auto value = FindEntryValue(text->bytes, key);
+    return value ? text->Decode(*value) : std::string();
 }
 
 std::string FallbackLangText(const std::string& key, bool skipFirst) {
     const auto text = ReadFallback();
     if (!text) return {};
-    return FindEntryText(*text, key, skipFirst).value_or(std::string());
+    const auto value = FindEntryText(text->bytes, key, skipFirst);
+    return value ? text->Decode(*value) : std::string();
 }
 
 bool ToNumber(const std::string& text, int& value) {
@@ -115,11 +130,7 @@ bool CheckModule(int index) {
 }
 
 void ListModules() {
-    WIN32_FIND_DATAA found{};
-    platform::unique_hfind find(::FindFirstFileA((state::InstallDir + "language\\*.lng").c_str(), &found));
-    if (!find) return;
-    do {
-        const std::string name = found.cFileName;
+    for (const std::string& name : platform::ListMatchingNames(state::InstallDir + "language\\*.lng")) {
         if (name.find('!') != std::string::npos) continue;  // the translators' code list, "!codes.lng"
         const int index = static_cast<int>(LangModuleFiles.size());
         LangModuleFiles.push_back(name);
@@ -127,7 +138,7 @@ void ListModules() {
             RussianModuleIndex = index;
         else if (text::EqualsIgnoringAsciiCase(name, kEnglishModule))
             EnglishModuleIndex = index;
-    } while (::FindNextFileA(find.get(), &found));
+    }
 }
 
 // The module file named by the product's stored "LangFile" choice, if there is one and it is a string.
@@ -155,9 +166,9 @@ bool LoadLanguage() {
     else if (EnglishModuleIndex < 0)
         missing = kEnglishModule;
     if (!missing.empty()) {
-        state::ShowError("Can't work with no " + missing + " file!\r\nPlease reinstall the program.",
-                         text::Cp1251(u8"Работа без файла ") + missing +
-                             text::Cp1251(u8" невозможна!\r\nПожалуйста, переустановите программу."));
+        state::ShowError(
+            "Can't work with no " + missing + " file!\r\nPlease reinstall the program.",
+            "Работа без файла " + missing + " невозможна!\r\nПожалуйста, переустановите программу.");
         return false;
     }
 
@@ -165,10 +176,8 @@ bool LoadLanguage() {
         if (!CheckModule(i)) {
             SelectedModule.Close();
             const std::string& name = LangModuleFiles[i];
-            state::ShowError(
-                name + " file contains errors.\r\nPlease reinstall the program.",
-                text::Cp1251(u8"Файл ") + name +
-                    text::Cp1251(u8" содержит ошибки!\r\nПожалуйста, переустановите программу."));
+            state::ShowError(name + " file contains errors.\r\nPlease reinstall the program.",
+                             "Файл " + name + " содержит ошибки!\r\nПожалуйста, переустановите программу.");
             return false;
         }
         SelectedModule.Close();
@@ -197,14 +206,14 @@ void SelectLanguage(int index) { SelectModule(index); }
 std::string LangString(const std::string& key) {
     const auto text = ReadSelected();
     if (!text) return {};
-    if (auto value = FindEntryValue(*text, key)) return *value;
+    if (auto value = FindEntryValue(text->bytes, key)) return text->Decode(*value);
     return FallbackLangString(key);
 }
 
 std::string LangText(const std::string& key, bool skipFirst) {
     const auto text = ReadSelected();
     if (!text) return {};
-    if (auto value = FindEntryText(*text, key, skipFirst)) return *value;
+    if (auto value = FindEntryText(text->bytes, key, skipFirst)) return text->Decode(*value);
     return FallbackLangText(key, skipFirst);
 }
 
@@ -217,14 +226,14 @@ std::string LangTextFormat(const std::string& key, const std::vector<std::string
 }
 
 void ShowLangWarning(const std::string& text) {
-    platform::Ui().messageBoxExA(nullptr, text.c_str(), state::ProgNameLocal.c_str(),
-                                 MB_OK | MB_ICONWARNING | MB_TASKMODAL | MB_TOPMOST,
-                                 LOWORD(static_cast<DWORD>(MessageLangId)));
+    platform::Ui().messageBoxEx(nullptr, text, state::ProgNameLocal,
+                                MB_OK | MB_ICONWARNING | MB_TASKMODAL | MB_TOPMOST,
+                                LOWORD(static_cast<DWORD>(MessageLangId)));
 }
 
 void ShowLangFileError(const std::string& name) {
     state::ShowError("Can't handle the language support file " + name,
-                     text::Cp1251(u8"Не удаётся работать с файлом языковой поддержки ") + name);
+                     "Не удаётся работать с файлом языковой поддержки " + name);
 }
 
 void CloseLanguageFile() { SelectedModule.Close(); }

@@ -2,13 +2,14 @@
 
 #include <windows.h>
 
+#include "platform/file_system.h"
+
 namespace quon::lang {
 
 namespace {
 
 platform::unique_file OpenForReading(const std::string& path) {
-    return platform::unique_file(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    return platform::OpenFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
 }
 
 // Reads from the start to the end; the file may have grown or shrunk since the last lookup.

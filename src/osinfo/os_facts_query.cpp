@@ -3,8 +3,10 @@
 #include <windows.h>
 
 #include <cstring>
+#include <iterator>
 
 #include "platform/handles.h"
+#include "platform/wide_text.h"
 
 namespace quon::osinfo {
 
@@ -16,33 +18,31 @@ using GetProductInfoFn = BOOL(WINAPI*)(DWORD, DWORD, DWORD, DWORD, PDWORD);
 // Older systems lack some kernel32 functions, so they are looked up rather than imported.
 template <typename Fn>
 Fn Kernel32Function(const char* name) {
-    const HMODULE kernel32 = ::GetModuleHandleA("kernel32.dll");
+    const HMODULE kernel32 = ::GetModuleHandleW(L"kernel32.dll");
     if (!kernel32) return nullptr;
     return reinterpret_cast<Fn>(reinterpret_cast<void*>(::GetProcAddress(kernel32, name)));
 }
 
-std::string TextUpToZero(const char* text, size_t capacity) {
-    return std::string(text, ::strnlen(text, capacity));
-}
+std::string TextUpToZero(const wchar_t* text, size_t capacity) { return platform::Utf8(text, capacity); }
 
 bool QueryVersion(OsFacts& f) {
-    static_assert(sizeof(OSVERSIONINFOEXA) == 156 && sizeof(OSVERSIONINFOA) == 148);
-    OSVERSIONINFOEXA ex{};
+    static_assert(sizeof(OSVERSIONINFOEXW) == 284 && sizeof(OSVERSIONINFOW) == 276);
+    OSVERSIONINFOEXW ex{};
     ex.dwOSVersionInfoSize = sizeof ex;
-    if (::GetVersionExA(reinterpret_cast<OSVERSIONINFOA*>(&ex))) {
+    if (::GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&ex))) {
         f.extended = true;
         f.suiteMask = ex.wSuiteMask;
         f.productType = ex.wProductType;
     } else {
         std::memset(&ex, 0, sizeof ex);
-        ex.dwOSVersionInfoSize = sizeof(OSVERSIONINFOA);
-        if (!::GetVersionExA(reinterpret_cast<OSVERSIONINFOA*>(&ex))) return false;
+        ex.dwOSVersionInfoSize = sizeof(OSVERSIONINFOW);
+        if (!::GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&ex))) return false;
     }
     f.major = ex.dwMajorVersion;
     f.minor = ex.dwMinorVersion;
     f.buildNumber = ex.dwBuildNumber;
     f.platform = ex.dwPlatformId;
-    f.servicePackText = TextUpToZero(ex.szCSDVersion, sizeof ex.szCSDVersion);
+    f.servicePackText = TextUpToZero(ex.szCSDVersion, std::size(ex.szCSDVersion));
     return true;
 }
 
@@ -63,24 +63,24 @@ std::optional<std::uint32_t> QueryProductCode() {
     return code;
 }
 
-platform::unique_hkey OpenMachineKey(const char* path) {
+platform::unique_hkey OpenMachineKey(const wchar_t* path) {
     platform::unique_hkey key;
-    if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, path, 0, KEY_QUERY_VALUE, key.put()) != ERROR_SUCCESS)
+    if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, path, 0, KEY_QUERY_VALUE, key.put()) != ERROR_SUCCESS)
         key.release();  // a failed open leaves no handle to close
     return key;
 }
 
 std::optional<std::string> QueryProductOptionsType() {
-    const platform::unique_hkey key = OpenMachineKey("SYSTEM\\CurrentControlSet\\Control\\ProductOptions");
+    const platform::unique_hkey key = OpenMachineKey(L"SYSTEM\\CurrentControlSet\\Control\\ProductOptions");
     if (!key) return std::nullopt;
-    char buffer[256] = {};
+    wchar_t buffer[256] = {};
     DWORD size = sizeof buffer;
     DWORD type = 0;
-    if (::RegQueryValueExA(key.get(), "ProductType", nullptr, &type, reinterpret_cast<BYTE*>(buffer),
+    if (::RegQueryValueExW(key.get(), L"ProductType", nullptr, &type, reinterpret_cast<BYTE*>(buffer),
                            &size) != ERROR_SUCCESS ||
         type != REG_SZ)
         return std::nullopt;
-    return TextUpToZero(buffer, size);  // the stored value need not end with a zero
+    return TextUpToZero(buffer, size / sizeof(wchar_t));  // the stored value need not end with a zero
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ OsFacts QueryOsFacts() {
     if (NeedsProductOptions(f)) f.productOptionsType = QueryProductOptionsType();
     if (NeedsHotfixKey(f))
         f.hotfixQ246009 = static_cast<bool>(
-            OpenMachineKey("SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Hotfix\\Q246009"));
+            OpenMachineKey(L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Hotfix\\Q246009"));
     return f;
 }
 

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -13,8 +12,8 @@
 #include "payload/version_info.h"
 #include "payload/version_question.h"
 #include "platform/file_system.h"
+#include "platform/resources.h"
 #include "progress/setup_progress.h"
-#include "text/cp1251.h"
 #include "state/product_identity.h"
 #include "state/shared_state.h"
 
@@ -30,13 +29,13 @@ constexpr DWORD kFileWaitMs = 128;
 constexpr int kMaxExtraFileWaits = 40;
 
 void ShowCantInstall(const std::string& dest) {
-    state::ShowError("Can't install " + dest, text::Cp1251(u8"Не удается установить ") + dest);
+    state::ShowError("Can't install " + dest, "Не удается установить " + dest);
 }
 
 std::string ProgressTitle() {
     if (lang::CurrentModuleIndex >= 0) return lang::LangString(lang::entry::kFilesInstall) + "...";
     if (state::RussianUi)
-        return text::Cp1251(u8"Установка файлов ") + state::ProgNameLocal + " " + state::ProgVersion;
+        return "Установка файлов " + state::ProgNameLocal + " " + state::ProgVersion;
     return state::ProgCaption + " " + state::ProgVersion + " files copying...";
 }
 
@@ -79,20 +78,6 @@ VersionVerdict CompareVersions(VersionCarrier carrier, const std::string& temp, 
     return v;
 }
 
-// The resource's bytes, copied whole; false when there is no such resource.
-bool LoadPayload(const std::string& resName, const std::string& fileType, std::vector<char>& bytes) {
-    const HMODULE self = ::GetModuleHandleA(nullptr);
-    const HRSRC found = ::FindResourceA(self, resName.c_str(), fileType.c_str());
-    if (!found) return false;
-    const HGLOBAL loaded = ::LoadResource(self, found);
-    const void* data = loaded ? ::LockResource(loaded) : nullptr;
-    if (!data) return false;
-    const DWORD size = ::SizeofResource(self, found);
-    bytes.resize(size);  // may raise std::bad_alloc: a failure of the file like any other
-    if (size) std::memcpy(bytes.data(), data, size);
-    return true;
-}
-
 }  // namespace
 
 FileOutcome InstallFile(const std::string& resName, const std::string& fileType, const std::string& dest,
@@ -101,7 +86,7 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
     bool older = false;
     try {
         // A missing resource writes nothing: an installed file stays as it is.
-        if (!LoadPayload(resName, fileType, bytes)) {
+        if (!platform::LoadResourceBytes(resName, fileType, bytes)) {
             ShowCantInstall(dest);
             return FileOutcome::kFailed;
         }
@@ -122,7 +107,7 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
             if (older) {
                 progress::HideProgress();
                 if (AskReplaceOlder(dest, verdict.newText, verdict.installedText) != IDYES) {
-                    ::DeleteFileA(temp.c_str());
+                    platform::RemoveFile(temp);
                     progress::ShowProgress("", "");
                     return FileOutcome::kKept;
                 }
@@ -140,7 +125,7 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
                 return FileOutcome::kFailed;
             }
             if (!ReplaceInstalled(temp, dest)) {
-                ::DeleteFileA(temp.c_str());
+                platform::RemoveFile(temp);
                 ShowCantInstall(dest);
                 return FileOutcome::kFailed;
             }
@@ -180,7 +165,7 @@ bool InstallFiles() {
         if (!platform::IsExistingFolder(folder) && !platform::CreateFolder(folder)) {
             progress::HideProgress();
             state::ShowError("Can't create " + folder + ".",
-                             text::Cp1251(u8"Не удаётся создать папку ") + folder + ".");
+                             "Не удаётся создать папку " + folder + ".");
             return false;
         }
     }

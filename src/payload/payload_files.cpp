@@ -2,14 +2,14 @@
 
 #include <windows.h>
 
+#include "platform/file_system.h"
 #include "platform/handles.h"
 
 namespace quon::payload {
 
 bool WriteWholeFile(const std::string& path, const void* data, std::size_t size, bool durable) {
     if (size > MAXDWORD) return false;
-    platform::unique_file file(::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                             CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    platform::unique_file file = platform::OpenFile(path, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS);
     if (!file) return false;
     // The buffer goes out in pieces of 1 MB: under Wine one write of several MB into a new file costs
     // several times as much. A full disk may accept part of a piece and still report success: the count
@@ -27,26 +27,26 @@ bool WriteWholeFile(const std::string& path, const void* data, std::size_t size,
     // A copy that is to replace an installed file is on disk before the replacement.
     ok = ok && (!durable || ::FlushFileBuffers(file.get()));
     ok = ::CloseHandle(file.release()) && ok;
-    if (!ok) ::DeleteFileA(path.c_str());
+    if (!ok) platform::RemoveFile(path);
     return ok;
 }
 
 bool CanReplaceInstalled(const std::string& dest) {
     // Checked here because a replacing move does not refuse these files everywhere (Wine replaces a read-only
     // file, and an administrator may write one), while deleting them is refused.
-    const DWORD a = ::GetFileAttributesA(dest.c_str());
+    const DWORD a = platform::FileAttributes(dest);
     if (a == INVALID_FILE_ATTRIBUTES || (a & FILE_ATTRIBUTE_READONLY)) return false;
     // Opening for writing and deleting, with every sharing allowed, fails exactly when another holder bars
     // it: a reader without delete sharing, or the image of a running program.
-    platform::unique_file probe(::CreateFileA(dest.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
-                                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const platform::unique_file probe =
+        platform::OpenFile(dest, GENERIC_READ | GENERIC_WRITE | DELETE,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING);
     return static_cast<bool>(probe);
 }
 
 bool ReplaceInstalled(const std::string& temp, const std::string& dest) {
     if (!CanReplaceInstalled(dest)) return false;
-    return ::MoveFileExA(temp.c_str(), dest.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    return platform::MoveFileReplacing(temp, dest);
 }
 
 }  // namespace quon::payload

@@ -1,20 +1,16 @@
 #include "payload/version_info.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include <cstdint>
-#include <cstring>
-#include <new>
 #include <stdexcept>
-#include <vector>
 
 #include "lang/module_file.h"
 #include "payload/lang_version_text.h"
 #include "payload/payload_files.h"
 #include "platform/file_system.h"
 #include "platform/handles.h"
-#include "text/cp1251.h"
+#include "platform/version_resource.h"
 #include "state/shared_state.h"
 
 namespace quon::payload {
@@ -24,8 +20,7 @@ namespace {
 // be read whole.
 int ReadFixedField(const std::string& fileName, LONG offset, DWORD width) {
     if (!platform::IsExistingFile(fileName)) return 0;
-    platform::unique_file file(::CreateFileA(fileName.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                                             FILE_ATTRIBUTE_NORMAL, nullptr));
+    const platform::unique_file file = platform::OpenFile(fileName, GENERIC_READ, 0, OPEN_EXISTING);
     if (!file) return 0;
     if (::SetFilePointer(file.get(), offset, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) return 0;
     unsigned char bytes[2] = {0, 0};
@@ -36,37 +31,7 @@ int ReadFixedField(const std::string& fileName, LONG offset, DWORD width) {
 
 void ShowLangFileVersionError(const std::string& fileName) {
     state::ShowError("Can't handle the language support file " + fileName,
-                     text::Cp1251(u8"Не удаётся работать с файлом языковой поддержки ") + fileName);
-}
-
-// One string of the version resource, from the string table of the file's first translation.
-std::string ReadVersionString(const std::string& fileName, const std::string& valueName) {
-    DWORD handle = 0;
-    const DWORD size = ::GetFileVersionInfoSizeA(fileName.c_str(), &handle);
-    if (size == 0) return {};
-    std::vector<char> info;
-    try {
-        info.resize(size);
-    } catch (const std::bad_alloc&) {
-        return {};
-    }
-    if (!::GetFileVersionInfoA(fileName.c_str(), handle, size, info.data())) return {};
-    void* translations = nullptr;
-    UINT length = 0;
-    if (!::VerQueryValueA(info.data(), "\\VarFileInfo\\Translation", &translations, &length) ||
-        !translations || length < sizeof(DWORD))
-        return {};
-    DWORD first = 0;
-    std::memcpy(&first, translations, sizeof first);
-    char block[32];
-    wsprintfA(block, "\\StringFileInfo\\%.4x%.4x\\", LOWORD(first), HIWORD(first));
-    void* value = nullptr;
-    if (!::VerQueryValueA(info.data(), (block + valueName).c_str(), &value, &length) || !value) return {};
-    // The text lies inside the buffer; it ends at its zero or at the buffer's end, whichever comes first.
-    const char* text = static_cast<const char*>(value);
-    const char* end = info.data() + info.size();
-    if (text < info.data() || text >= end) return {};
-    return std::string(text, strnlen(text, static_cast<std::size_t>(end - text)));
+                     "Не удаётся работать с файлом языковой поддержки " + fileName);
 }
 
 }  // namespace
@@ -95,9 +60,8 @@ int GetLangFileVersion(const std::string& fileName) {
 }
 
 std::string GetExeFileVersion(const std::string& fileName) {
-    SHFILEINFOA info{};
-    if (::SHGetFileInfoA(fileName.c_str(), 0, &info, sizeof info, SHGFI_EXETYPE) == 0) return {};
-    return ReadVersionString(fileName, "FileVersion");
+    if (!platform::IsExecutableFile(fileName)) return {};
+    return platform::ReadVersionString(fileName, "FileVersion");
 }
 
 }  // namespace quon::payload

@@ -5,7 +5,6 @@
 #include "lang/entry_names.h"
 #include "lang/lang_unit.h"
 #include "platform/ui_seam.h"
-#include "text/cp1251.h"
 #include "state/shared_state.h"
 
 namespace quon::payload {
@@ -21,23 +20,22 @@ int AskReplaceOlder(const std::string& dest, const std::string& newVersion,
     if (lang::CurrentModuleIndex >= 0) {
         const std::string text = lang::LangTextFormat(lang::entry::kOlderFileVer, {dest}, false) + "\r\n" + newVersion +
                                  "<" + installedVersion;
-        return ui.messageBoxExA(nullptr, text.c_str(), lang::LangString(lang::entry::kSoundQuest).c_str(), kQuestionType,
-                                static_cast<WORD>(lang::MessageLangId & 0xFFFF));
+        return ui.messageBoxEx(nullptr, text, lang::LangString(lang::entry::kSoundQuest), kQuestionType,
+                               static_cast<WORD>(lang::MessageLangId & 0xFFFF));
     }
     if (state::RussianUi) {
-        const std::string text = text::Cp1251(u8"Устанавливаемый файл ") + dest + "\r\n" +
-                                 text::Cp1251(u8"более старой версии, чем уже установленный.\r\n\r\n") +
-                                 text::Cp1251(u8"Действительно ли Вы хотите заменить уже имеющийся\r\n") +
-                                 text::Cp1251(u8"файл версии ") + installedVersion +
-                                 text::Cp1251(u8" на более старый версии ") + newVersion + "?";
-        return ui.messageBoxExA(nullptr, text.c_str(), text::Cp1251(u8"Резонный вопрос").c_str(),
-                                kQuestionType, MAKELANGID(LANG_RUSSIAN, SUBLANG_NEUTRAL));
+        const std::string text = "Устанавливаемый файл " + dest + "\r\n" +
+                                 "более старой версии, чем уже установленный.\r\n\r\n" +
+                                 "Действительно ли Вы хотите заменить уже имеющийся\r\n" + "файл версии " +
+                                 installedVersion + " на более старый версии " + newVersion + "?";
+        return ui.messageBoxEx(nullptr, text, "Резонный вопрос", kQuestionType,
+                               MAKELANGID(LANG_RUSSIAN, SUBLANG_NEUTRAL));
     }
     const std::string text = dest + " file installing is of older version\r\n" +
                              "than the same already installed.\r\n\r\n" +
                              "Do you really want to replace existing\r\n" + "new file version " +
                              installedVersion + " with an older file version " + newVersion + "?";
-    return ui.messageBoxA(nullptr, text.c_str(), "Sound question", kQuestionType);
+    return ui.messageBox(nullptr, text, "Sound question", kQuestionType);
 }
 
 }  // namespace quon::payload

@@ -30,13 +30,13 @@ void TApplication::Run(TForm& mainForm) {
     mainForm.Show();
     MSG message;
     // Closing the main form posts WM_QUIT (0); -1 is an error of GetMessage itself and ends the loop too.
-    while (::GetMessageA(&message, nullptr, 0, 0) > 0) Dispatch(message);
+    while (::GetMessageW(&message, nullptr, 0, 0) > 0) Dispatch(message);
     mainForm_ = nullptr;
 }
 
 bool TApplication::ProcessMessages() {
     MSG message;
-    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) return false;
         Dispatch(message);
     }
@@ -46,7 +46,7 @@ bool TApplication::ProcessMessages() {
 void TApplication::Dispatch(MSG& message) {
     if (TForm::PreTranslateMessage(message)) return;
     ::TranslateMessage(&message);
-    ::DispatchMessageA(&message);
+    ::DispatchMessageW(&message);
 }
 
 TApplication& Application() {

@@ -4,38 +4,39 @@
 
 #include "platform/form.h"
 #include "platform/gdi.h"
+#include "platform/wide_text.h"
 
 namespace quon::platform {
 namespace {
 
 constexpr int kGlyphSpacing = 4;
 
-void DrawCaption(HDC dc, const std::string& text, RECT rect, UINT format, bool disabled) {
+void DrawCaption(HDC dc, const std::wstring& text, RECT rect, UINT format, bool disabled) {
     if (disabled) {
         // Embossed, as disabled captions are drawn.
         RECT light = rect;
         ::OffsetRect(&light, 1, 1);
         ::SetTextColor(dc, ::GetSysColor(COLOR_BTNHIGHLIGHT));
-        ::DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &light, format);
+        ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &light, format);
         ::SetTextColor(dc, ::GetSysColor(COLOR_BTNSHADOW));
     } else {
         ::SetTextColor(dc, ::GetSysColor(COLOR_BTNTEXT));
     }
-    ::DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &rect, format);
+    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, format);
 }
 
 }  // namespace
 
 TCheckBox::TCheckBox(TWinContainer& parent, const RECT& bounds) : TControl(&parent, true) {
-    CreateChild("BUTTON", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 0, bounds);
+    CreateChild(L"BUTTON", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 0, bounds);
 }
 
 bool TCheckBox::Checked() const {
-    return Handle() && ::SendMessageA(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return Handle() && ::SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void TCheckBox::SetChecked(bool checked) {
-    if (Handle()) ::SendMessageA(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (Handle()) ::SendMessageW(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 void TCheckBox::Click() {
@@ -47,7 +48,7 @@ void TCheckBox::OnCommand(WORD code) {
 }
 
 TBitBtn::TBitBtn(TWinContainer& parent, const RECT& bounds) : TControl(&parent, true) {
-    CreateChild("BUTTON", WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW | BS_NOTIFY, 0, bounds);
+    CreateChild(L"BUTTON", WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW | BS_NOTIFY, 0, bounds);
 }
 
 bool TBitBtn::LoadGlyph(const char* resourceName, int numGlyphs) {
@@ -105,13 +106,13 @@ bool TBitBtn::OnDrawItem(const DRAWITEMSTRUCT& item) {
     ::DrawFrameControl(dc, &frame, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
 
     // The glyph and the caption, centred together, the glyph on the side the layout names.
-    const std::string caption = Text();
+    const std::wstring caption = Wide(Text());
     const select_object font(dc, FontHandle());
     ::SetBkMode(dc, TRANSPARENT);
     const UINT format = DT_SINGLELINE | DT_NOCLIP | ((item.itemState & ODS_NOACCEL) ? DT_HIDEPREFIX : 0);
     RECT measured{0, 0, 0, 0};
     if (!caption.empty())
-        ::DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &measured, format | DT_CALCRECT);
+        ::DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &measured, format | DT_CALCRECT);
     const int textWidth = measured.right - measured.left;
     const int textHeight = measured.bottom - measured.top;
     const int glyphWidth = glyph_.Empty() ? 0 : glyph_.Width() / numGlyphs_;

@@ -5,7 +5,7 @@
 namespace quon::platform {
 namespace {
 
-constexpr const char* kPanelClass = "QuonPanel";
+constexpr const wchar_t* kPanelClass = L"QuonPanel";
 constexpr UINT_PTR kGroupSubclassId = 1;
 
 void FillFace(HWND window, HDC dc) {
@@ -42,10 +42,10 @@ LRESULT TPanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_NCDESTROY: {
             const HWND window = Handle();
             DetachHandle();
-            return ::DefWindowProcA(window, message, wParam, lParam);
+            return ::DefWindowProcW(window, message, wParam, lParam);
         }
         default:
-            return ::DefWindowProcA(Handle(), message, wParam, lParam);
+            return ::DefWindowProcW(Handle(), message, wParam, lParam);
     }
 }
 
@@ -59,7 +59,7 @@ void TPanel::OnPaint() {
 }
 
 TGroupBox::TGroupBox(TWinContainer& parent, const RECT& bounds) : TWinContainer(&parent, false) {
-    CreateChild("BUTTON", WS_VISIBLE | WS_CLIPCHILDREN | BS_GROUPBOX, WS_EX_CONTROLPARENT, bounds);
+    CreateChild(L"BUTTON", WS_VISIBLE | WS_CLIPCHILDREN | BS_GROUPBOX, WS_EX_CONTROLPARENT, bounds);
     if (Handle()) ::SetWindowSubclass(Handle(), SubclassProc, kGroupSubclassId, 0);
 }
 

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "platform/form.h"
+#include "platform/wide_text.h"
 
 namespace quon::platform {
 namespace {
 
 // The window property that carries a window's object: unlike GWLP_USERDATA it cannot be mistaken on a window
 // that is not ours (a message box, a tooltip, the folder dialog).
-constexpr const char* kObjectProperty = "QuonControl";
+constexpr const wchar_t* kObjectProperty = L"QuonControl";
 
 int NextControlId() {
     static int next = 1000;
@@ -32,11 +33,11 @@ TForm* TControl::OwnerForm() const {
     return dynamic_cast<TForm*>(const_cast<TControl*>(control));
 }
 
-void TControl::CreateChild(const char* windowClass, DWORD style, DWORD exStyle, const RECT& bounds) {
-    const HWND window = ::CreateWindowExA(
-        exStyle, windowClass, "", style | WS_CHILD | WS_CLIPSIBLINGS, bounds.left, bounds.top,
+void TControl::CreateChild(const wchar_t* windowClass, DWORD style, DWORD exStyle, const RECT& bounds) {
+    const HWND window = ::CreateWindowExW(
+        exStyle, windowClass, L"", style | WS_CHILD | WS_CLIPSIBLINGS, bounds.left, bounds.top,
         bounds.right - bounds.left, bounds.bottom - bounds.top, parent_ ? parent_->Handle() : nullptr,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId())), ::GetModuleHandleA(nullptr), this);
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(NextControlId())), ::GetModuleHandleW(nullptr), this);
     if (!window) return;
     // A later control lies above an earlier one.
     ::SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -46,16 +47,16 @@ void TControl::CreateChild(const char* windowClass, DWORD style, DWORD exStyle, 
 
 void TControl::AttachHandle(HWND window) {
     handle_ = window;
-    ::SetPropA(window, kObjectProperty, this);
+    ::SetPropW(window, kObjectProperty, this);
 }
 
 void TControl::DetachHandle() {
-    if (handle_) ::RemovePropA(handle_, kObjectProperty);
+    if (handle_) ::RemovePropW(handle_, kObjectProperty);
     handle_ = nullptr;
 }
 
 TControl* TControl::FromHandle(HWND window) {
-    return window ? static_cast<TControl*>(::GetPropA(window, kObjectProperty)) : nullptr;
+    return window ? static_cast<TControl*>(::GetPropW(window, kObjectProperty)) : nullptr;
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -88,7 +89,7 @@ void TControl::SetVisible(bool visible) {
     if (handle_) ::ShowWindow(handle_, visible ? SW_SHOWNA : SW_HIDE);
 }
 
-bool TControl::Visible() const { return handle_ && (::GetWindowLongA(handle_, GWL_STYLE) & WS_VISIBLE); }
+bool TControl::Visible() const { return handle_ && (::GetWindowLongW(handle_, GWL_STYLE) & WS_VISIBLE); }
 
 void TControl::SetEnabled(bool enabled) {
     if (handle_) ::EnableWindow(handle_, enabled ? TRUE : FALSE);
@@ -104,21 +105,21 @@ bool TControl::CanFocus() const {
 }
 
 void TControl::SetText(const std::string& text) {
-    if (handle_) ::SetWindowTextA(handle_, text.c_str());
+    if (handle_) ::SetWindowTextW(handle_, Wide(text).c_str());
 }
 
 std::string TControl::Text() const {
     if (!handle_) return {};
-    std::string text(static_cast<size_t>(::GetWindowTextLengthA(handle_)) + 1, '\0');
-    text.resize(static_cast<size_t>(::GetWindowTextA(handle_, text.data(), static_cast<int>(text.size()))));
-    return text;
+    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(handle_)) + 1, L'\0');
+    text.resize(static_cast<size_t>(::GetWindowTextW(handle_, text.data(), static_cast<int>(text.size()))));
+    return Utf8(text);
 }
 
 void TControl::SetFont(const TFont& font) {
     font_ = font;
     if (!handle_) return;
     unique_hgdiobj handle = CreateFontHandle(font_);
-    ::SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(handle.get()), TRUE);
+    ::SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(handle.get()), TRUE);
     fontHandle_ = std::move(handle);  // the old font is deleted only once the window has let go of it
 }
 
@@ -155,7 +156,7 @@ std::vector<TControl*> TWinContainer::TabOrderedChildren() const {
 LRESULT CALLBACK TWinContainer::OwnWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     try {
         if (message == WM_NCCREATE) {
-            const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+            const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
             auto* owner = dynamic_cast<TWinContainer*>(static_cast<TControl*>(create->lpCreateParams));
             if (owner) owner->AttachHandle(window);
         }
@@ -164,27 +165,27 @@ LRESULT CALLBACK TWinContainer::OwnWindowProc(HWND window, UINT message, WPARAM 
     } catch (...) {
         // No exception may leave a window procedure; the message gets the default treatment.
     }
-    return ::DefWindowProcA(window, message, wParam, lParam);
+    return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
-bool TWinContainer::RegisterOwnClass(const char* className, UINT classStyle) {
-    const HINSTANCE instance = ::GetModuleHandleA(nullptr);
-    WNDCLASSEXA existing{};
+bool TWinContainer::RegisterOwnClass(const wchar_t* className, UINT classStyle) {
+    const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+    WNDCLASSEXW existing{};
     existing.cbSize = sizeof existing;
-    if (::GetClassInfoExA(instance, className, &existing)) return true;
-    WNDCLASSEXA wc{};
+    if (::GetClassInfoExW(instance, className, &existing)) return true;
+    WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.style = classStyle;
     wc.lpfnWndProc = OwnWindowProc;
     wc.hInstance = instance;
-    wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
+    wc.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     wc.lpszClassName = className;
-    return ::RegisterClassExA(&wc) != 0;
+    return ::RegisterClassExW(&wc) != 0;
 }
 
 LRESULT TWinContainer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    return ::DefWindowProcA(Handle(), message, wParam, lParam);
+    return ::DefWindowProcW(Handle(), message, wParam, lParam);
 }
 
 bool TWinContainer::RouteToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -87,7 +87,7 @@ protected:
     // parent null: a top-level form.
     TControl(TWinContainer* parent, bool tabStop);
     // Creates a child window of the parent with the control's bounds, font and a new identifier.
-    void CreateChild(const char* windowClass, DWORD style, DWORD exStyle, const RECT& bounds);
+    void CreateChild(const wchar_t* windowClass, DWORD style, DWORD exStyle, const RECT& bounds);
     // Attaches the object to a window of ours (at WM_NCCREATE) or to a standard control after creating it.
     void AttachHandle(HWND window);
 
@@ -123,7 +123,7 @@ protected:
     static LRESULT CALLBACK OwnWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     // Registers a window class of ours with OwnWindowProc, the arrow cursor and the button face as its
     // background, once; true when the class is there.
-    static bool RegisterOwnClass(const char* className, UINT classStyle);
+    static bool RegisterOwnClass(const wchar_t* className, UINT classStyle);
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:

@@ -8,7 +8,7 @@ constexpr int kLabelSpacing = 3;
 }  // namespace
 
 TMemo::TMemo(TWinContainer& parent, const RECT& bounds, bool readOnly) : TControl(&parent, true) {
-    CreateChild("EDIT",
+    CreateChild(L"EDIT",
                 WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN |
                     (readOnly ? ES_READONLY : 0),
                 WS_EX_CLIENTEDGE, bounds);
@@ -24,7 +24,7 @@ HBRUSH TMemo::OnCtlColor(UINT message, HDC dc) {
 TLabeledEdit::TLabeledEdit(TWinContainer& parent, const RECT& bounds)
     : TControl(&parent, true),
       label_(parent, RECT{bounds.left, bounds.top, bounds.left, bounds.top}, {.autoSize = true}) {
-    CreateChild("EDIT", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, bounds);
+    CreateChild(L"EDIT", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, bounds);
     PlaceLabel();
 }
 

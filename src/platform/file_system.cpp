@@ -1,25 +1,68 @@
 #include "platform/file_system.h"
 
-#include <windows.h>
+#include <shellapi.h>
 #include <shlobj.h>
+
+#include "platform/wide_text.h"
 
 namespace quon::platform {
 
+DWORD FileAttributes(const std::string& path) { return ::GetFileAttributesW(Wide(path).c_str()); }
+
 bool IsExistingFile(const std::string& path) {
-    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    const DWORD attributes = FileAttributes(path);
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool IsExistingFolder(const std::string& path) {
-    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    const DWORD attributes = FileAttributes(path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool CreateFolder(const std::string& path) { return ::CreateDirectoryA(path.c_str(), nullptr) != FALSE; }
+bool CreateFolder(const std::string& path) {
+    return ::CreateDirectoryW(Wide(path).c_str(), nullptr) != FALSE;
+}
 
 bool CreateFolderTree(const std::string& path) {
-    const int result = ::SHCreateDirectoryExA(nullptr, path.c_str(), nullptr);
+    const int result = ::SHCreateDirectoryExW(nullptr, Wide(path).c_str(), nullptr);
     return (result == ERROR_SUCCESS || result == ERROR_ALREADY_EXISTS) && IsExistingFolder(path);
 }
+
+bool DeleteFolderTree(const std::string& path) {
+    std::wstring source = Wide(path);
+    source.append(2, L'\0');  // the list form: each name ends with a zero, the list with one more
+    SHFILEOPSTRUCTW operation = {};
+    operation.hwnd = nullptr;
+    operation.wFunc = FO_DELETE;
+    operation.pFrom = source.c_str();
+    operation.pTo = nullptr;
+    operation.fFlags = FOF_SILENT | FOF_NOCONFIRMATION;
+    return ::SHFileOperationW(&operation) == 0;
+}
+
+unique_file OpenFile(const std::string& path, DWORD access, DWORD share, DWORD disposition) {
+    return unique_file(::CreateFileW(Wide(path).c_str(), access, share, nullptr, disposition,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+bool RemoveFile(const std::string& path) { return ::DeleteFileW(Wide(path).c_str()) != FALSE; }
+
+bool MoveFileReplacing(const std::string& from, const std::string& to) {
+    return ::MoveFileExW(Wide(from).c_str(), Wide(to).c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+}
+
+std::vector<std::string> ListMatchingNames(const std::string& pattern) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAW found{};
+    unique_hfind find(::FindFirstFileW(Wide(pattern).c_str(), &found));
+    if (!find) return names;
+    do {
+        names.push_back(Utf8(found.cFileName, MAX_PATH));
+    } while (::FindNextFileW(find.get(), &found));
+    return names;
+}
+
+bool SetCurrentFolder(const std::string& path) { return ::SetCurrentDirectoryW(Wide(path).c_str()) != FALSE; }
 
 }  // namespace quon::platform

@@ -1,6 +1,11 @@
-// Queries and small changes of the file system that several subsystems share.
+// Queries and small changes of the file system that several subsystems share. Paths are UTF-8.
 #pragma once
+#include <windows.h>
+
 #include <string>
+#include <vector>
+
+#include "platform/handles.h"
 
 namespace quon::platform {
 
@@ -8,9 +13,25 @@ namespace quon::platform {
 bool IsExistingFile(const std::string& path);
 // An existing folder; a file does not count.
 bool IsExistingFolder(const std::string& path);
+// The file's attributes, INVALID_FILE_ATTRIBUTES when it cannot be queried.
+DWORD FileAttributes(const std::string& path);
 // Creates one folder (its parent must exist); false when it could not be made, also when it already exists.
 bool CreateFolder(const std::string& path);
 // Creates a folder together with every missing folder above it; true when the folder is there afterwards.
 bool CreateFolderTree(const std::string& path);
+// Deletes a folder with everything in it through the shell, permanently, silently and without questions;
+// true when the shell reported success.
+bool DeleteFolderTree(const std::string& path);
+
+// Opens (or creates) a file with normal attributes; no handle when that fails.
+unique_file OpenFile(const std::string& path, DWORD access, DWORD share, DWORD disposition);
+bool RemoveFile(const std::string& path);
+// Puts from in place of to in one step, replacing it, written through to the disk.
+bool MoveFileReplacing(const std::string& from, const std::string& to);
+
+// The names that match pattern (a folder and a wildcard name), in the order the system lists them.
+std::vector<std::string> ListMatchingNames(const std::string& pattern);
+
+bool SetCurrentFolder(const std::string& path);
 
 }  // namespace quon::platform

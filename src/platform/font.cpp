@@ -1,13 +1,14 @@
 #include "platform/font.h"
 
-#include <cstring>
+#include <cwchar>
 
 #include "platform/gdi.h"
+#include "platform/wide_text.h"
 
 namespace quon::platform {
 
-LOGFONTA TFont::ToLogFont() const {
-    LOGFONTA lf{};
+LOGFONTW TFont::ToLogFont() const {
+    LOGFONTW lf{};
     lf.lfHeight = height;
     lf.lfWeight = bold ? FW_BOLD : FW_NORMAL;
     lf.lfItalic = italic ? TRUE : FALSE;
@@ -16,13 +17,13 @@ LOGFONTA TFont::ToLogFont() const {
     lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     lf.lfQuality = DEFAULT_QUALITY;
     lf.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-    std::strncpy(lf.lfFaceName, name.c_str(), LF_FACESIZE - 1);
+    std::wcsncpy(lf.lfFaceName, Wide(name).c_str(), LF_FACESIZE - 1);
     return lf;
 }
 
 unique_hgdiobj CreateFontHandle(const TFont& font) {
-    const LOGFONTA lf = font.ToLogFont();
-    return unique_hgdiobj(::CreateFontIndirectA(&lf));
+    const LOGFONTW lf = font.ToLogFont();
+    return unique_hgdiobj(::CreateFontIndirectW(&lf));
 }
 
 int TextWidth(const TFont& font, const std::string& text) {
@@ -30,7 +31,8 @@ int TextWidth(const TFont& font, const std::string& text) {
     const screen_dc dc;
     const select_object selected(dc.get(), handle.get());
     SIZE size{};
-    ::GetTextExtentPoint32A(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
+    const std::wstring wide = Wide(text);
+    ::GetTextExtentPoint32W(dc.get(), wide.c_str(), static_cast<int>(wide.size()), &size);
     return size.cx;
 }
 
@@ -38,8 +40,8 @@ int TextHeight(const TFont& font) {
     const unique_hgdiobj handle = CreateFontHandle(font);
     const screen_dc dc;
     const select_object selected(dc.get(), handle.get());
-    TEXTMETRICA metrics{};
-    ::GetTextMetricsA(dc.get(), &metrics);
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc.get(), &metrics);
     return metrics.tmHeight;
 }
 

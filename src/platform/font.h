@@ -15,7 +15,7 @@ struct TFont {
     bool italic = false;
     int charset = DEFAULT_CHARSET;  // a font takes the low 8 bits
 
-    LOGFONTA ToLogFont() const;
+    LOGFONTW ToLogFont() const;
 };
 
 // A new GDI font for the description; the caller owns it.

@@ -4,6 +4,7 @@
 
 #include "platform/application.h"
 #include "platform/picture.h"
+#include "platform/wide_text.h"
 
 namespace quon::platform {
 namespace {
@@ -33,12 +34,13 @@ TControl* FocusedControl() {
 }  // namespace
 
 TForm::TForm(const char* className, int clientWidth, int clientHeight) : TWinContainer(nullptr, false) {
-    if (!RegisterOwnClass(className, CS_DBLCLKS)) return;
+    const std::wstring wideClass = Wide(className);
+    if (!RegisterOwnClass(wideClass.c_str(), CS_DBLCLKS)) return;
     RECT outer{0, 0, clientWidth, clientHeight};
     ::AdjustWindowRectEx(&outer, kFormStyle, FALSE, kFormExStyle);
-    ::CreateWindowExA(kFormExStyle, className, "", kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+    ::CreateWindowExW(kFormExStyle, wideClass.c_str(), L"", kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                       outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
-                      ::GetModuleHandleA(nullptr), static_cast<TControl*>(this));
+                      ::GetModuleHandleW(nullptr), static_cast<TControl*>(this));
     // WM_NCCREATE has attached the window; the form's own font answers WM_GETFONT.
     SetFont(Font());
 }
@@ -77,19 +79,19 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_NCDESTROY: {
             DetachHandle();
-            return ::DefWindowProcA(window, message, wParam, lParam);
+            return ::DefWindowProcW(window, message, wParam, lParam);
         }
         default:
             break;
     }
-    return ::DefWindowProcA(window, message, wParam, lParam);
+    return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
 bool TForm::OnSetCursor(HWND window, UINT hitTest) {
     if (hitTest != HTCLIENT) return false;
     const TControl* control = FromHandle(window);
     if (!control || !control->HandCursor() || control->OwnerForm() != this) return false;
-    ::SetCursor(::LoadCursorA(nullptr, IDC_HAND));
+    ::SetCursor(::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_HAND)));
     return true;
 }
 
@@ -148,8 +150,8 @@ void TForm::SetTopmost(bool topmost) {
 void TForm::SetIcon(const char* resourceName) {
     bigIcon_ = LoadIconResource(resourceName, ::GetSystemMetrics(SM_CXICON));
     smallIcon_ = LoadIconResource(resourceName, ::GetSystemMetrics(SM_CXSMICON));
-    ::SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
-    ::SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
+    ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
+    ::SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
 }
 
 void TForm::Show() {
@@ -179,22 +181,23 @@ void TForm::SetHint(TControl& control, const std::string& text) {
     if (!tooltip_) {
         INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};  // the tooltip class
         ::InitCommonControlsEx(&controls);
-        tooltip_ = ::CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
+        tooltip_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                      WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                                      CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
-                                     ::GetModuleHandleA(nullptr), nullptr);
+                                     ::GetModuleHandleW(nullptr), nullptr);
         if (!tooltip_) return;
-        ::SendMessageA(tooltip_, TTM_SETMAXTIPWIDTH, 0,
+        ::SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0,
                        480);  // several lines: the hint keeps its line breaks
     }
-    TTTOOLINFOA tool{};
-    tool.cbSize = TTTOOLINFOA_V2_SIZE;  // also understood by the common controls before version 6
+    std::wstring wide = Wide(text);
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;  // also understood by the common controls before version 6
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = Handle();
     tool.uId = reinterpret_cast<UINT_PTR>(control.Handle());
-    tool.lpszText = const_cast<char*>(text.c_str());
-    if (!::SendMessageA(tooltip_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool)))
-        ::SendMessageA(tooltip_, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
+    tool.lpszText = wide.data();
+    if (!::SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)))
+        ::SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 bool TForm::PreTranslateMessage(const MSG& message) {
@@ -210,7 +213,7 @@ bool TForm::DialogKey(WPARAM key) {
     switch (key) {
         case VK_TAB:
             SelectNext(::GetKeyState(VK_SHIFT) >= 0);
-            ::SendMessageA(Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+            ::SendMessageW(Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
             return true;
         case VK_ESCAPE:
             if (!cancelButton_ || !cancelButton_->CanFocus()) return false;

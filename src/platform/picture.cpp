@@ -1,5 +1,7 @@
 #include "platform/picture.h"
 
+#include "platform/wide_text.h"
+
 namespace quon::platform {
 namespace {
 
@@ -13,11 +15,11 @@ bool TPicture::LoadFromResource(const char* name) {
     mask_.reset();
     sprite_.reset();
     width_ = height_ = 0;
-    const HINSTANCE instance = ::GetModuleHandleA(nullptr);
-    unique_hgdiobj bitmap(::LoadImageA(instance, name, IMAGE_BITMAP, 0, 0, 0));
+    const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+    unique_hgdiobj bitmap(::LoadImageW(instance, Wide(name).c_str(), IMAGE_BITMAP, 0, 0, 0));
     if (!bitmap) return false;
     BITMAP info{};
-    if (!::GetObjectA(bitmap.get(), sizeof info, &info) || info.bmWidth <= 0 || info.bmHeight <= 0)
+    if (!::GetObjectW(bitmap.get(), sizeof info, &info) || info.bmWidth <= 0 || info.bmHeight <= 0)
         return false;
 
     const screen_dc screen;
@@ -90,7 +92,7 @@ void TPicture::DrawDisabled(HDC dc, int x, int y, int sourceLeft, int width, int
 
 unique_hicon LoadIconResource(const char* name, int size) {
     return unique_hicon(
-        static_cast<HICON>(::LoadImageA(::GetModuleHandleA(nullptr), name, IMAGE_ICON, size, size, 0)));
+        static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), Wide(name).c_str(), IMAGE_ICON, size, size, 0)));
 }
 
 }  // namespace quon::platform

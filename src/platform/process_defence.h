@@ -6,7 +6,4 @@ namespace quon::platform {
 // The setup runs elevated, often from a Downloads folder: DLLs are only ever taken from System32.
 void RestrictDllSearch();
 
-// Installs the system's ANSI code page lead bytes as the text layer's rule of two-byte characters.
-void UseAnsiCodePageLeadBytes();
-
 }  // namespace quon::platform

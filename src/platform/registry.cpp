@@ -1,13 +1,14 @@
 #include "platform/registry.h"
 
 #include "platform/errors.h"
+#include "platform/wide_text.h"
 
 namespace quon::platform {
 namespace {
 
-std::string WithoutTrailingBackslash(const std::string& key) {
-    if (!key.empty() && key.back() == '\\') return key.substr(0, key.size() - 1);
-    return key;
+std::wstring WithoutTrailingBackslash(const std::string& key) {
+    if (!key.empty() && key.back() == '\\') return Wide(key.substr(0, key.size() - 1));
+    return Wide(key);
 }
 
 [[noreturn]] void Raise(const std::string& what, const std::string& name, LONG status) {
@@ -37,18 +38,19 @@ void TRegistry::SetRootKey(HKEY root) {
 
 bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
     CloseKey();
-    const std::string path = WithoutTrailingBackslash(key);
+    const std::wstring path = WithoutTrailingBackslash(key);
     HKEY opened = nullptr;
     LONG status;
     if (canCreate) {
-        status = ::RegCreateKeyExA(root_, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access_, nullptr,
+        status = ::RegCreateKeyExW(root_, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access_, nullptr,
                                    &opened, nullptr);
     } else {
-        status = ::RegOpenKeyExA(root_, path.c_str(), 0, access_, &opened);
+        status = ::RegOpenKeyExW(root_, path.c_str(), 0, access_, &opened);
     }
     if (status != ERROR_SUCCESS) return false;
     current_.reset(opened);
-    currentPath_ = path;
+    currentPath_ = key;
+    if (!currentPath_.empty() && currentPath_.back() == '\\') currentPath_.pop_back();
     return true;
 }
 
@@ -60,21 +62,21 @@ void TRegistry::CloseKey() {
 
 bool TRegistry::KeyExists(const std::string& key) const {
     HKEY probe = nullptr;
-    if (::RegOpenKeyExA(root_, WithoutTrailingBackslash(key).c_str(), 0, KEY_QUERY_VALUE, &probe) != ERROR_SUCCESS)
+    if (::RegOpenKeyExW(root_, WithoutTrailingBackslash(key).c_str(), 0, KEY_QUERY_VALUE, &probe) != ERROR_SUCCESS)
         return false;
     ::RegCloseKey(probe);
     return true;
 }
 
 bool TRegistry::DeleteKey(const std::string& key) {
-    return ::RegDeleteKeyA(root_, WithoutTrailingBackslash(key).c_str()) == ERROR_SUCCESS;
+    return ::RegDeleteKeyW(root_, WithoutTrailingBackslash(key).c_str()) == ERROR_SUCCESS;
 }
 
 bool TRegistry::GetDataInfo(const std::string& name, RegDataInfo& info) const {
     info = {};
     if (!current_) return false;
     DWORD type = 0, size = 0;
-    if (::RegQueryValueExA(current_.get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
+    if (::RegQueryValueExW(current_.get(), Wide(name).c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
         return false;
     info.type = RegDataTypeOf(type);
     info.dataSize = static_cast<int>(size);
@@ -101,13 +103,13 @@ std::vector<std::string> TRegistry::GetValueNames() const {
     std::vector<std::string> names;
     if (!current_) return names;
     DWORD count = 0, maxNameLen = 0;
-    LONG status = ::RegQueryInfoKeyA(current_.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count,
+    LONG status = ::RegQueryInfoKeyW(current_.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count,
                                      &maxNameLen, nullptr, nullptr, nullptr);
     if (status != ERROR_SUCCESS) Raise("Failed to list the values of", currentPath_, status);
-    std::string buffer(maxNameLen + 1, '\0');
+    std::wstring buffer(maxNameLen + 1, L'\0');
     for (DWORD i = 0;; ++i) {
         DWORD len = static_cast<DWORD>(buffer.size());
-        status = ::RegEnumValueA(current_.get(), i, buffer.data(), &len, nullptr, nullptr, nullptr, nullptr);
+        status = ::RegEnumValueW(current_.get(), i, buffer.data(), &len, nullptr, nullptr, nullptr, nullptr);
         if (status == ERROR_NO_MORE_ITEMS) break;
         if (status == ERROR_MORE_DATA) {  // a longer name arrived since the query
             buffer.resize(buffer.size() * 2 + 256);
@@ -115,7 +117,7 @@ std::vector<std::string> TRegistry::GetValueNames() const {
             continue;
         }
         if (status != ERROR_SUCCESS) Raise("Failed to list the values of", currentPath_, status);
-        names.emplace_back(buffer.data(), len);
+        names.push_back(Utf8(std::wstring_view(buffer.data(), len)));
     }
     return names;
 }
@@ -125,23 +127,24 @@ std::string TRegistry::ReadString(const std::string& name) const {
     if (!GetDataInfo(name, info)) return std::string();
     if (info.type != RegDataType::String && info.type != RegDataType::ExpandString)
         Raise("Invalid data type for", name, ERROR_INVALID_DATATYPE);
-    std::string data(static_cast<size_t>(info.dataSize), '\0');
-    DWORD type = 0, size = static_cast<DWORD>(data.size());
-    LONG status = ::RegQueryValueExA(current_.get(), name.c_str(), nullptr, &type,
+    // Room for the stored bytes, an odd last byte and a terminator the value may lack.
+    std::wstring data(static_cast<size_t>(info.dataSize) / sizeof(wchar_t) + 2, L'\0');
+    DWORD type = 0, size = static_cast<DWORD>((data.size() - 1) * sizeof(wchar_t));
+    LONG status = ::RegQueryValueExW(current_.get(), Wide(name).c_str(), nullptr, &type,
                                      reinterpret_cast<BYTE*>(data.data()), &size);
     if (status != ERROR_SUCCESS) Raise("Failed to get data for", name, status);
     if (type != REG_SZ && type != REG_EXPAND_SZ) Raise("Invalid data type for", name, ERROR_INVALID_DATATYPE);
-    data.resize(size);
-    const size_t end = data.find('\0');  // the stored text ends at its terminator
-    if (end != std::string::npos) data.resize(end);
-    return data;
+    data.resize(size / sizeof(wchar_t));
+    const size_t end = data.find(L'\0');  // the stored text ends at its terminator
+    if (end != std::wstring::npos) data.resize(end);
+    return Utf8(data);
 }
 
 int TRegistry::ReadInteger(const std::string& name) const {
     if (!current_) Raise("Failed to get data for", name, ERROR_INVALID_HANDLE);
     DWORD type = 0, value = 0, size = sizeof(value);
     LONG status =
-        ::RegQueryValueExA(current_.get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
+        ::RegQueryValueExW(current_.get(), Wide(name).c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
     if (status != ERROR_SUCCESS) Raise("Failed to get data for", name, status);
     if (type != REG_DWORD) Raise("Invalid data type for", name, ERROR_INVALID_DATATYPE);
     return static_cast<int>(value);
@@ -154,23 +157,26 @@ int TRegistry::ReadBinaryData(const std::string& name, void* buffer, int bufSize
         Raise("Invalid data type for", name, ERROR_INVALID_DATATYPE);
     DWORD type = 0, size = static_cast<DWORD>(bufSize);
     LONG status =
-        ::RegQueryValueExA(current_.get(), name.c_str(), nullptr, &type, static_cast<BYTE*>(buffer), &size);
+        ::RegQueryValueExW(current_.get(), Wide(name).c_str(), nullptr, &type, static_cast<BYTE*>(buffer), &size);
     if (status != ERROR_SUCCESS) Raise("Failed to get data for", name, status);
     return static_cast<int>(size);
 }
 
 void TRegistry::Write(const std::string& name, DWORD type, const void* data, DWORD size) {
     if (!current_) Raise("Failed to set data for", name, ERROR_INVALID_HANDLE);
-    LONG status = ::RegSetValueExA(current_.get(), name.c_str(), 0, type, static_cast<const BYTE*>(data), size);
+    LONG status =
+        ::RegSetValueExW(current_.get(), Wide(name).c_str(), 0, type, static_cast<const BYTE*>(data), size);
     if (status != ERROR_SUCCESS) Raise("Failed to set data for", name, status);
 }
 
 void TRegistry::WriteString(const std::string& name, const std::string& value) {
-    Write(name, REG_SZ, value.c_str(), static_cast<DWORD>(value.size() + 1));
+    const std::wstring wide = Wide(value);
+    Write(name, REG_SZ, wide.c_str(), static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
 }
 
 void TRegistry::WriteExpandString(const std::string& name, const std::string& value) {
-    Write(name, REG_EXPAND_SZ, value.c_str(), static_cast<DWORD>(value.size() + 1));
+    const std::wstring wide = Wide(value);
+    Write(name, REG_EXPAND_SZ, wide.c_str(), static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
 }
 
 void TRegistry::WriteInteger(const std::string& name, int value) {
@@ -184,7 +190,7 @@ void TRegistry::WriteBinaryData(const std::string& name, const void* data, int s
 
 bool TRegistry::DeleteValue(const std::string& name) {
     if (!current_) return false;
-    return ::RegDeleteValueA(current_.get(), name.c_str()) == ERROR_SUCCESS;
+    return ::RegDeleteValueW(current_.get(), Wide(name).c_str()) == ERROR_SUCCESS;
 }
 
 }  // namespace quon::platform

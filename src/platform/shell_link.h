@@ -1,4 +1,4 @@
-// The shell's link object (CLSID_ShellLink through IShellLinkA and IPersistFile): writing one ".lnk" file.
+// The shell's link object (CLSID_ShellLink through IShellLinkW and IPersistFile): writing one ".lnk" file.
 #pragma once
 #include <string>
 
@@ -14,7 +14,7 @@ struct ShellLinkFields {
     int iconIndex = 0;
 };
 
-// Sets the fields in this order and saves the link as linkFile (ANSI path), replacing an existing file.
+// Sets the fields in this order and saves the link as linkFile, replacing an existing file.
 // COM must be initialised on the calling thread. Raises ComError when the object cannot be made or saved.
 void SaveShellLink(const ShellLinkFields& fields, const std::string& linkFile);
 

@@ -1,12 +1,13 @@
 #include "platform/static_controls.h"
 
 #include "platform/gdi.h"
+#include "platform/wide_text.h"
 
 namespace quon::platform {
 
 TLabel::TLabel(TWinContainer& parent, const RECT& bounds, Layout layout)
     : TControl(&parent, false), layout_(layout) {
-    CreateChild("STATIC", WS_VISIBLE | SS_OWNERDRAW | SS_NOPREFIX, 0, bounds);
+    CreateChild(L"STATIC", WS_VISIBLE | SS_OWNERDRAW | SS_NOPREFIX, 0, bounds);
 }
 
 void TLabel::SetText(const std::string& text) {
@@ -26,7 +27,7 @@ bool TLabel::OnDrawItem(const DRAWITEMSTRUCT& item) {
     const HDC dc = item.hDC;
     RECT rect = item.rcItem;
     ::FillRect(dc, &rect, ::GetSysColorBrush(COLOR_BTNFACE));
-    const std::string text = Text();
+    const std::wstring text = Wide(Text());
     const select_object font(dc, FontHandle());
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, ::GetSysColor((item.itemState & ODS_DISABLED) ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
@@ -35,16 +36,16 @@ bool TLabel::OnDrawItem(const DRAWITEMSTRUCT& item) {
     if (layout_.verticalCentre) {
         // DrawText centres vertically only single lines: measure the wrapped text and place it.
         RECT measured = rect;
-        ::DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &measured, format | DT_CALCRECT);
+        ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &measured, format | DT_CALCRECT);
         const int offset = ((rect.bottom - rect.top) - (measured.bottom - measured.top)) / 2;
         if (offset > 0) rect.top += offset;
     }
-    ::DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &rect, format);
+    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, format);
     return true;
 }
 
 TImage::TImage(TWinContainer& parent, const RECT& bounds) : TControl(&parent, false) {
-    CreateChild("STATIC", WS_VISIBLE | SS_OWNERDRAW, 0, bounds);
+    CreateChild(L"STATIC", WS_VISIBLE | SS_OWNERDRAW, 0, bounds);
 }
 
 bool TImage::LoadPicture(const char* resourceName) {

@@ -2,19 +2,25 @@
 
 #include <shellapi.h>
 
+#include "platform/wide_text.h"
+
 namespace quon::platform {
 
 UiSeam RealUi() {
     UiSeam ui;
-    ui.messageBoxA = [](HWND w, LPCSTR text, LPCSTR caption, UINT type) {
-        return ::MessageBoxA(w, text, caption, type);
+    ui.messageBox = [](HWND w, const std::string& text, const std::string& caption, UINT type) {
+        return ::MessageBoxW(w, Wide(text).c_str(), Wide(caption).c_str(), type);
     };
-    ui.messageBoxExA = [](HWND w, LPCSTR text, LPCSTR caption, UINT type, WORD lang) {
-        return ::MessageBoxExA(w, text, caption, type, lang);
+    ui.messageBoxEx = [](HWND w, const std::string& text, const std::string& caption, UINT type, WORD lang) {
+        return ::MessageBoxExW(w, Wide(text).c_str(), Wide(caption).c_str(), type, lang);
     };
-    ui.shBrowseForFolderA = [](LPBROWSEINFOA info) { return ::SHBrowseForFolderA(info); };
-    ui.shellExecuteA = [](HWND w, LPCSTR verb, LPCSTR file, LPCSTR params, LPCSTR dir, INT show) {
-        return ::ShellExecuteA(w, verb, file, params, dir, show);
+    ui.shBrowseForFolder = [](LPBROWSEINFOW info) { return ::SHBrowseForFolderW(info); };
+    ui.shellExecute = [](HWND w, const std::string& verb, const std::string& file,
+                         const std::string& parameters, const std::string& directory, INT show) {
+        const std::wstring wideParameters = Wide(parameters), wideDirectory = Wide(directory);
+        return ::ShellExecuteW(w, Wide(verb).c_str(), Wide(file).c_str(),
+                               parameters.empty() ? nullptr : wideParameters.c_str(),
+                               directory.empty() ? nullptr : wideDirectory.c_str(), show);
     };
     return ui;
 }

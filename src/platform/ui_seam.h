@@ -1,18 +1,24 @@
-// The one seam of the program: message boxes, the folder dialog and ShellExecuteA go through these function
-// objects, whose defaults are the real calls, so that tests can record the exact arguments and answer.
+// The one seam of the program: message boxes, the folder dialog and ShellExecute go through these function
+// objects, whose defaults are the real calls (their W forms), so that tests can record the exact arguments
+// and answer. Texts cross the seam as UTF-8.
 #pragma once
 #include <windows.h>
 #include <shlobj.h>
 
 #include <functional>
+#include <string>
 
 namespace quon::platform {
 
 struct UiSeam {
-    std::function<int(HWND, LPCSTR, LPCSTR, UINT)> messageBoxA;
-    std::function<int(HWND, LPCSTR, LPCSTR, UINT, WORD)> messageBoxExA;
-    std::function<LPITEMIDLIST(LPBROWSEINFOA)> shBrowseForFolderA;
-    std::function<HINSTANCE(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT)> shellExecuteA;
+    std::function<int(HWND, const std::string& text, const std::string& caption, UINT type)> messageBox;
+    std::function<int(HWND, const std::string& text, const std::string& caption, UINT type, WORD language)>
+        messageBoxEx;
+    std::function<LPITEMIDLIST(LPBROWSEINFOW)> shBrowseForFolder;
+    // An empty parameters text or directory is passed as none.
+    std::function<HINSTANCE(HWND, const std::string& verb, const std::string& file, const std::string& parameters,
+                            const std::string& directory, INT show)>
+        shellExecute;
 };
 
 // The seam in force; set to the real calls on first use.

@@ -7,6 +7,7 @@
 
 #include "platform/handles.h"
 #include "platform/thread.h"
+#include "platform/window_class.h"
 #include "progress/progress_state.h"
 
 namespace quon::progress {
@@ -14,6 +15,7 @@ namespace quon::progress {
 namespace {
 
 constexpr const char* PlainWindowClass = "PlainWindow";
+constexpr const char* ProgressBarClass = "msctls_progress32";  // PROGRESS_CLASS
 constexpr DWORD ProgressStyle = WS_DLGFRAME;
 constexpr DWORD ProgressExStyle = WS_EX_DLGMODALFRAME | WS_EX_TOPMOST | WS_EX_STATICEDGE;
 constexpr DWORD StatusStyle = WS_CHILD | WS_VISIBLE;
@@ -21,41 +23,37 @@ constexpr DWORD BarStyle = WS_CHILD | WS_VISIBLE | WS_THICKFRAME;
 
 static_assert(ProgressExStyle == 0x00020009);
 static_assert(StatusStyle == 0x50000000 && BarStyle == 0x50040000);
-static_assert(sizeof(void*) != 4 || sizeof(WNDCLASSEXA) == 48);
 
 LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     switch (message) {
         case WM_CREATE: {
-            const HINSTANCE instance = ::GetModuleHandleA(nullptr);
             // The status line first: once the bar exists, the main thread takes both as there.
-            StatusLabel.store(::CreateWindowExA(0, "STATIC", PendingText.c_str(), StatusStyle, 2, 2, 399, 20,
-                                                window, nullptr, instance, nullptr));
-            ProgressBar.store(::CreateWindowExA(0, PROGRESS_CLASSA, "", BarStyle, 2, 24, 400, 20, window,
-                                                nullptr, instance, nullptr));
+            StatusLabel.store(platform::CreateTextWindow(0, "STATIC", PendingText, StatusStyle,
+                                                         RECT{2, 2, 2 + 399, 2 + 20}, window));
+            ProgressBar.store(platform::CreateTextWindow(0, ProgressBarClass, "", BarStyle,
+                                                         RECT{2, 24, 2 + 400, 24 + 20}, window));
             return 0;
         }
         case WM_DESTROY:
             ::PostQuitMessage(0);
             return 0;
         default:
-            return ::DefWindowProcA(window, message, wParam, lParam);
+            return platform::DefaultWindowProc(window, message, wParam, lParam);
     }
 }
 
 bool RegisterPlainWindowClass(HINSTANCE instance) {
-    WNDCLASSEXA wc{};
-    wc.cbSize = sizeof wc;
+    platform::WindowClassSpec wc;
     wc.style = CS_VREDRAW | CS_HREDRAW | CS_NOCLOSE;
-    wc.lpfnWndProc = PlainWindowProc;
-    wc.cbClsExtra = 4;  // reserved, nothing reads them
-    wc.cbWndExtra = 4;
-    wc.hInstance = instance;
-    wc.hIcon = ::LoadIconA(instance, MAKEINTRESOURCEA(0));  // finds none: the window shows no icon
-    wc.hIconSm = wc.hIcon;
-    wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
-    wc.hbrBackground = static_cast<HBRUSH>(::GetStockObject(GRAY_BRUSH));
-    wc.lpszClassName = PlainWindowClass;
-    return ::RegisterClassExA(&wc) != 0;
+    wc.procedure = PlainWindowProc;
+    wc.classExtra = 4;  // reserved, nothing reads them
+    wc.windowExtra = 4;
+    wc.icon = platform::LoadIconById(instance, 0);  // finds none: the window shows no icon
+    wc.smallIcon = wc.icon;
+    wc.cursor = platform::LoadSystemCursor(reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    wc.background = static_cast<HBRUSH>(::GetStockObject(GRAY_BRUSH));
+    wc.name = PlainWindowClass;
+    return platform::RegisterWindowClass(wc);
 }
 
 void RunProgressWindow() {
@@ -63,21 +61,16 @@ void RunProgressWindow() {
     ProgressTop = (::GetSystemMetrics(SM_CYSCREEN) - ProgressHeight) / 2;
     ::InitCommonControls();
 
-    const HINSTANCE instance = ::GetModuleHandleA(nullptr);
-    if (!RegisterPlainWindowClass(instance)) return;
-    const HWND window = ::CreateWindowExA(ProgressExStyle, PlainWindowClass, PendingTitle.c_str(),
-                                          ProgressStyle, ProgressLeft, ProgressTop, ProgressWidth,
-                                          ProgressHeight, nullptr, nullptr, instance, nullptr);
+    if (!RegisterPlainWindowClass(::GetModuleHandleW(nullptr))) return;
+    const HWND window = platform::CreateTextWindow(
+        ProgressExStyle, PlainWindowClass, PendingTitle, ProgressStyle,
+        RECT{ProgressLeft, ProgressTop, ProgressLeft + ProgressWidth, ProgressTop + ProgressHeight}, nullptr);
     if (!window) return;
     ProgressWindow.store(window);
     ProgressWindowCreated.store(true);
     ::ShowWindow(window, SW_SHOWNORMAL);
 
-    MSG msg;
-    while (::GetMessageA(&msg, nullptr, 0, 0) != 0) {  // -1 (a bad argument) does not end the loop
-        ::TranslateMessage(&msg);
-        ::DispatchMessageA(&msg);
-    }
+    platform::RunThreadMessageLoop();
 }
 
 // The progress thread's class; all its state lives in the unit.

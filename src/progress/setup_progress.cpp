@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "platform/window_class.h"
 #include "progress/progress_state.h"
 
 namespace quon::progress {
@@ -66,14 +67,14 @@ void HideProgress() {
 void SetProgressTitle(const std::string& title) {
     WaitForProgressWindow();
     if (ProgressWindowCreated.load())
-        ::SetWindowTextA(ProgressWindow.load(), title.c_str());
+        platform::SetWindowTextOf(ProgressWindow.load(), title);
     else
         PendingTitle = title;  // kept for the window to come
 }
 
 void SetProgressText(const std::string& text) {
     // Before the status line exists the handle is null and the text is lost.
-    ::SetWindowTextA(StatusLabel.load(), text.c_str());
+    platform::SetWindowTextOf(StatusLabel.load(), text);
 }
 
 void SetProgressRange(int maximum) {
@@ -81,12 +82,12 @@ void SetProgressRange(int maximum) {
     for (;;) {
         const bool settled = WindowSettled();
         const HWND bar = ProgressBar.load();
-        ::SendMessageA(bar, PBM_SETRANGE32, 0, maximum);
-        if (::SendMessageA(bar, PBM_GETRANGE, FALSE, 0) == maximum || settled) return;
+        ::SendMessageW(bar, PBM_SETRANGE32, 0, maximum);
+        if (::SendMessageW(bar, PBM_GETRANGE, FALSE, 0) == maximum || settled) return;
         ::Sleep(1);
     }
 }
 
-void SetProgressPosition(int position) { ::SendMessageA(ProgressBar.load(), PBM_SETPOS, position, 0); }
+void SetProgressPosition(int position) { ::SendMessageW(ProgressBar.load(), PBM_SETPOS, position, 0); }
 
 }  // namespace quon::progress

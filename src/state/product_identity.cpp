@@ -1,4 +1,3 @@
-#include "text/cp1251.h"
 #include "state/product_identity.h"
 #include "state/shared_state.h"
 
@@ -8,7 +7,7 @@ void SetProductIdentity() {
     ProgVersion = kProgVersion;
     ProgName = kProgName;
     ProgCaption = ProgName;
-    ProgNameLocal = text::Cp1251(kProgNameLocalUtf8);
+    ProgNameLocal = kProgNameLocal;
     ProgVersionMajor = kProgVersionMajor;
     ProgVersionMinor = kProgVersionMinor;
 }

@@ -5,7 +5,7 @@ namespace quon::state {
 
 inline constexpr const char* kProgVersion = "2.6.15f.132";
 inline constexpr const char* kProgName = "Quon";
-inline constexpr const char8_t* kProgNameLocalUtf8 = u8"Квон";
+inline constexpr const char* kProgNameLocal = "Квон";
 inline constexpr int kProgVersionMajor = 2;
 inline constexpr int kProgVersionMinor = 6;
 

@@ -72,8 +72,8 @@ constexpr WORD kRussianNeutral = MAKELANGID(LANG_RUSSIAN, SUBLANG_NEUTRAL);  // 
 
 int ShowBilingual(const std::string& englishText, const std::string& russianText, UINT type) {
     auto& ui = platform::Ui();
-    if (RussianUi) return ui.messageBoxExA(nullptr, russianText.c_str(), ProgNameLocal.c_str(), type, kRussianNeutral);
-    return ui.messageBoxA(nullptr, englishText.c_str(), ProgCaption.c_str(), type);
+    if (RussianUi) return ui.messageBoxEx(nullptr, russianText, ProgNameLocal, type, kRussianNeutral);
+    return ui.messageBox(nullptr, englishText, ProgCaption, type);
 }
 
 }  // namespace

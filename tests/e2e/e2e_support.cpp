@@ -21,6 +21,9 @@ const char* const kModuleNames[13] = {"!codes.lng",      "polish.lng",  "portugu
 
 namespace {
 
+using pilot::Utf8;
+using pilot::Wide;
+
 std::string Folder(const std::string& path) { return path.back() == '\\' ? path : path + "\\"; }
 
 }  // namespace
@@ -85,14 +88,15 @@ std::string StartupDir() {
 }
 
 std::string RegString(HKEY root, const std::string& key, const std::string& name, DWORD* type) {
-    char buf[2048] = {};
-    DWORD size = sizeof buf - 1, t = 0;
+    wchar_t buf[2048] = {};
+    DWORD size = sizeof buf - sizeof(wchar_t), t = 0;
     HKEY k = nullptr;
-    if (::RegOpenKeyExA(root, key.c_str(), 0, KEY_READ, &k) != ERROR_SUCCESS) return "";
-    const LONG status = ::RegQueryValueExA(k, name.c_str(), nullptr, &t, reinterpret_cast<BYTE*>(buf), &size);
+    if (::RegOpenKeyExW(root, Wide(key).c_str(), 0, KEY_READ, &k) != ERROR_SUCCESS) return "";
+    const LONG status =
+        ::RegQueryValueExW(k, Wide(name).c_str(), nullptr, &t, reinterpret_cast<BYTE*>(buf), &size);
     ::RegCloseKey(k);
     if (type) *type = status == ERROR_SUCCESS ? t : REG_NONE;
-    return status == ERROR_SUCCESS ? std::string(buf) : std::string();
+    return status == ERROR_SUCCESS ? Utf8(buf) : std::string();
 }
 
 bool RegDword(HKEY root, const std::string& key, const std::string& name, DWORD& value) {
@@ -114,10 +118,11 @@ bool RegValueExists(HKEY root, const std::string& key, const std::string& name) 
 
 void RegSetString(HKEY root, const std::string& key, const std::string& name, const std::string& value) {
     HKEY k = nullptr;
-    ASSERT_EQ(::RegCreateKeyExA(root, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr),
+    ASSERT_EQ(::RegCreateKeyExW(root, Wide(key).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr),
               ERROR_SUCCESS);
-    ::RegSetValueExA(k, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                     static_cast<DWORD>(value.size() + 1));
+    const std::wstring wide = Wide(value);
+    ::RegSetValueExW(k, Wide(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(wide.c_str()),
+                     static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
     ::RegCloseKey(k);
 }
 
@@ -151,19 +156,20 @@ std::vector<std::string> RegValueNames(HKEY root, const std::string& key) {
 }
 
 bool FileExists(const std::string& path) {
-    const DWORD a = ::GetFileAttributesA(path.c_str());
+    const DWORD a = ::GetFileAttributesW(Wide(path).c_str());
     return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool DirExists(const std::string& path) {
-    const DWORD a = ::GetFileAttributesA(path.c_str());
+    const DWORD a = ::GetFileAttributesW(Wide(path).c_str());
     return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 std::string ReadFile(const std::string& path) { return pilot::ReadFile(path); }
 
 bool WriteFile(const std::string& path, const std::string& bytes) {
-    HANDLE f = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE f =
+        ::CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (f == INVALID_HANDLE_VALUE) return false;
     DWORD written = 0;
     const BOOL ok = ::WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
@@ -173,13 +179,13 @@ bool WriteFile(const std::string& path, const std::string& bytes) {
 
 std::vector<std::string> ListFolder(const std::string& folder) {
     std::vector<std::string> names;
-    WIN32_FIND_DATAA data;
-    HANDLE find = ::FindFirstFileA((Folder(folder) + "*").c_str(), &data);
+    WIN32_FIND_DATAW data;
+    HANDLE find = ::FindFirstFileW(Wide(Folder(folder) + "*").c_str(), &data);
     if (find == INVALID_HANDLE_VALUE) return names;
     do {
-        const std::string name = data.cFileName;
+        const std::string name = Utf8(data.cFileName);
         if (name != "." && name != "..") names.push_back(name);
-    } while (::FindNextFileA(find, &data));
+    } while (::FindNextFileW(find, &data));
     ::FindClose(find);
     std::sort(names.begin(), names.end());
     return names;
@@ -195,24 +201,29 @@ std::string StagedFile(const std::string& name) {
 Shortcut ReadShortcut(const std::string& lnkPath) {
     Shortcut s;
     ::CoInitialize(nullptr);
-    IShellLinkA* link = nullptr;
-    if (SUCCEEDED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+    IShellLinkW* link = nullptr;
+    if (SUCCEEDED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                      reinterpret_cast<void**>(&link)))) {
         IPersistFile* file = nullptr;
         if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
-            wchar_t wide[MAX_PATH * 2] = {};
-            ::MultiByteToWideChar(CP_ACP, 0, lnkPath.c_str(), -1, wide, MAX_PATH * 2);
-            if (SUCCEEDED(file->Load(wide, STGM_READ))) {
-                char buf[MAX_PATH * 2] = {};
+            if (SUCCEEDED(file->Load(Wide(lnkPath).c_str(), STGM_READ))) {
+                constexpr int kSize = MAX_PATH * 2;
+                wchar_t buf[kSize] = {};
                 s.loaded = true;
-                link->GetPath(buf, sizeof buf, nullptr, SLGP_RAWPATH);
-                s.path = buf;
-                link->GetWorkingDirectory(buf, sizeof buf);
-                s.workingDirectory = buf;
-                link->GetDescription(buf, sizeof buf);
-                s.description = buf;
-                link->GetIconLocation(buf, sizeof buf, &s.iconIndex);
-                s.iconPath = buf;
+                link->GetPath(buf, kSize, nullptr, SLGP_RAWPATH);
+                s.path = Utf8(buf);
+                link->GetWorkingDirectory(buf, kSize);
+                s.workingDirectory = Utf8(buf);
+                link->GetDescription(buf, kSize);
+                s.description = Utf8(buf);
+                link->GetIconLocation(buf, kSize, &s.iconIndex);
+                s.iconPath = Utf8(buf);
+                LPITEMIDLIST items = nullptr;
+                if (SUCCEEDED(link->GetIDList(&items)) && items) {
+                    buf[0] = L'\0';
+                    if (::SHGetPathFromIDListW(items, buf)) s.itemPath = Utf8(buf);
+                    ::CoTaskMemFree(items);
+                }
             }
             file->Release();
         }

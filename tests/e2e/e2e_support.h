@@ -62,6 +62,7 @@ std::string StagedFile(const std::string& name);
 struct Shortcut {
     bool loaded = false;
     std::string path, workingDirectory, description, iconPath;
+    std::string itemPath;  // the target as the link's item identifier list names it
     int iconIndex = -1;
 };
 Shortcut ReadShortcut(const std::string& lnkPath);

@@ -2,12 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "e2e_support.h"
-#include "text/cp1251.h"
 
 namespace quon::e2e {
 namespace {
-
-using text::Cp1251;
 
 const std::string kCompletionEnglish =
     "The Quon 2.6.15f.132\r\nForest ambient sounds is now installed.";
@@ -128,9 +125,9 @@ TEST(Install, Russian) {
     ASSERT_TRUE(s.Start());
     Wizard w = s.WaitForWizard();
     ASSERT_NE(w.form, nullptr);
-    EXPECT_EQ(pilot::WindowText(w.form), Cp1251(u8"Квон"));
-    EXPECT_EQ(pilot::WindowText(w.NextButton()), Cp1251(u8"Далее"));
-    EXPECT_EQ(pilot::WindowText(w.CancelButton()), Cp1251(u8"Отмена"));
+    EXPECT_EQ(pilot::WindowText(w.form), "Квон");
+    EXPECT_EQ(pilot::WindowText(w.NextButton()), "Далее");
+    EXPECT_EQ(pilot::WindowText(w.CancelButton()), "Отмена");
     GoToOptions(w);
     pilot::Click(w.RunCheckBox());  // no product start this time
     EXPECT_FALSE(pilot::IsChecked(w.RunCheckBox()));
@@ -138,18 +135,18 @@ TEST(Install, Russian) {
     MessageBoxInfo box = s.WaitForBox(120000);
     ASSERT_NE(box.window, nullptr);
     EXPECT_EQ(box.caption, "Quon");
-    EXPECT_EQ(box.text, Cp1251(u8"На Ваш компьютер установлена программа \"Квон 2.6.15f.132\r\nЗвуковая атмосфера леса\"."));
+    EXPECT_EQ(box.text, "На Ваш компьютер установлена программа \"Квон 2.6.15f.132\r\nЗвуковая атмосфера леса\".");
     pilot::AnswerMessageBox(box.window, IDOK);
     ASSERT_TRUE(s.WaitForExit());
 
     const std::string dir = DefaultInstallDir();
     ExpectPayloadInstalled(dir);
-    EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "Publisher"), Cp1251(u8"Орвантис"));
-    EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "DisplayName"), Cp1251(u8"Квон"));
-    const std::string menu = CommonProgramsDir() + Cp1251(u8"Квон") + "\\";
-    EXPECT_TRUE(ReadShortcut(menu + Cp1251(u8"Квон") + ".lnk").loaded);
-    EXPECT_TRUE(ReadShortcut(menu + Cp1251(u8"Удаление программы") + ".lnk").loaded);
-    EXPECT_TRUE(ReadShortcut(CommonDesktopDir() + Cp1251(u8"Квон") + ".lnk").loaded);
+    EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "Publisher"), "Орвантис");
+    EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "DisplayName"), "Квон");
+    const std::string menu = CommonProgramsDir() + "Квон\\";
+    EXPECT_TRUE(ReadShortcut(menu + "Квон.lnk").loaded);
+    EXPECT_TRUE(ReadShortcut(menu + "Удаление программы.lnk").loaded);
+    EXPECT_TRUE(ReadShortcut(CommonDesktopDir() + "Квон.lnk").loaded);
     ::Sleep(500);
     EXPECT_EQ(ReadFile(s.productLog()).find("started"), std::string::npos);  // not asked to start
 }

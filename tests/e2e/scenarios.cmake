@@ -10,3 +10,13 @@ list(APPEND QUON_E2E_SCENARIOS
     SecondRun en_US.UTF-8 Install.SecondRunOverAnExistingInstallation
     NoAdmin en_US.UTF-8 Install.NoAdministratorRightsNoWizard
 )
+# Languages: the system's code page (LANG) and the user's locale (LC_MESSAGES after a "+").
+list(APPEND QUON_E2E_SCENARIOS
+    LanguageSpanishOn1252 es_ES.UTF-8 Locales/Languages.*/SpanishOn1252
+    LanguageRussianUserOn1252 en_US.UTF-8+ru_RU.UTF-8 Locales/Languages.*/RussianUserOn1252
+    LanguageRussianKazakhOn65001 kk_KZ.UTF-8 Locales/Languages.*/RussianKazakhOn65001
+    LanguageJapaneseUserOn1252 en_US.UTF-8+ja_JP.UTF-8 Locales/Languages.*/JapaneseUserOn1252
+    LanguageJapaneseOn932 ja_JP.UTF-8 Locales/Languages.*/JapaneseOn932
+    LanguagePolishUserOn1252 en_US.UTF-8+pl_PL.UTF-8 Locales/Languages.*/PolishUserOn1252
+    LanguageCyrillicFolderOn1252 en_US.UTF-8 Locales/Languages.*/CyrillicFolderOn1252
+)

@@ -33,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PathCase{"", "", ""}, PathCase{"C:", "C:\\", "C:"}, PathCase{"C:\\", "C:\\", "C:"},
                       PathCase{"D:\\Apps\\Quon\\", "D:\\Apps\\Quon\\", "D:\\Apps\\Quon"},
                       PathCase{"D:\\Apps\\\\", "D:\\Apps\\\\", "D:\\Apps\\"},  // one only
-                      PathCase{"D:/Apps/", "D:/Apps/\\", "D:/Apps/"}),         // "/" is no separator
+                      PathCase{"D:/Apps/", "D:/Apps/\\", "D:/Apps/"},         // "/" is no separator
+                      PathCase{"C:\\Квон\\ソ表", "C:\\Квон\\ソ表\\", "C:\\Квон\\ソ表"}),  // UTF-8
     [](const auto& info) { return quon::test::CaseName(info.param.path); });
 
 struct FolderCase {
@@ -55,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{"C:\\uninstall.exe", "C:\\"},
                       FolderCase{"D:\\Apps\\Quon\\", "D:\\Apps\\"},  // the last character is never looked at
                       FolderCase{"\\\\server\\share\\Quon\\uninstall.exe", "\\\\server\\share\\Quon\\"},
+                      FolderCase{"D:\\Квон\\ソ", "D:\\Квон\\"},  // a last character of several bytes
                       // No usable folder: the caller keeps its default proposal.
                       FolderCase{"", ""}, FolderCase{"\\", ""}, FolderCase{"uninstall.exe", ""},
                       FolderCase{"C:\\", ""},                 // its only "\" is the last character
@@ -68,6 +70,7 @@ TEST(PathOpsTest, ExtractFolderStopsAtTheLastBackslashOrColon) {
     EXPECT_EQ(ExtractFolder("C:\\Program Files\\Quon\\quon.exe"), "C:\\Program Files\\Quon\\");
     EXPECT_EQ(ExtractFolder("C:quon.exe"), "C:");
     EXPECT_EQ(ExtractFolder("quon.exe"), "");
+    EXPECT_EQ(ExtractFolder("D:\\Звуки\\Квон\\quon.exe"), "D:\\Звуки\\Квон\\");
 }
 
 TEST(PathOpsTest, FullPathsAreDriveRootedOrUnc) {

@@ -17,9 +17,8 @@ const std::string kWindowsKey = "Software\\Microsoft\\Windows\\CurrentVersion";
 const std::string kShellFolders = kWindowsKey + "\\Explorer\\Shell Folders";
 const std::string kUninstallKey = kWindowsKey + "\\Uninstall\\Quon";
 const char* const kRussianMessage =
-    "\xCD\xE5\xF2 \xE4\xEE\xF1\xF2\xF3\xEF\xE0 \xEA \xF1\xE8\xF1\xF2\xE5\xEC\xED\xEE"
-    "\xEC\xF3 \xF0\xE5\xE5\xF1\xF2\xF0\xF3";  // "Нет доступа к системному реестру"
-const char* const kKvon = "\xCA\xE2\xEE\xED";  // "Квон" in code page 1251
+    "Нет доступа к системному реестру";
+const char* const kKvon = "Квон";
 
 bool EndsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
@@ -128,12 +127,12 @@ TEST_P(DiscoverNonStringTest, ShowsTheRegistryMessageAndStops) {
     const auto& box = ui.boxes[0];
     EXPECT_EQ(box.type, 0x00200010u);
     if (p.russian) {
-        EXPECT_EQ(box.function, "MessageBoxExA");
+        EXPECT_EQ(box.function, "MessageBoxExW");
         EXPECT_EQ(box.text, kRussianMessage);
         EXPECT_EQ(box.caption, kKvon);
         EXPECT_EQ(box.language, 0x0019);
     } else {
-        EXPECT_EQ(box.function, "MessageBoxA");
+        EXPECT_EQ(box.function, "MessageBoxW");
         EXPECT_EQ(box.text, "No access to system registry");
         EXPECT_EQ(box.caption, "Quon");
     }

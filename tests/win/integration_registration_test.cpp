@@ -50,7 +50,7 @@ protected:
         const std::string root = scratch.path();
         InstallDir = root + "Quon\\";
         for (const char* folder : {"Quon", "Quon\\language", "Programs", "User", "Desktop", "Startup"})
-            ASSERT_TRUE(::CreateDirectoryA((root + folder).c_str(), nullptr)) << folder;
+            ASSERT_TRUE(quon::test::MakeFolder((root + folder))) << folder;
         ASSERT_TRUE(test::WriteFileBytes(InstallDir + "language\\english.lng", kModule));
         lang::ResetLanguageState();
         ASSERT_TRUE(lang::LoadLanguage());
@@ -59,7 +59,7 @@ protected:
         UninstallKeyPath = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
         CommonMenuDir = root + "Programs\\Quon\\";
         UserMenuDir = root + "User\\Quon\\";
-        UserMenuDirRu = root + "User\\\xCA\xE2\xEE\xED\\";
+        UserMenuDirRu = root + "User\\Квон\\";
         CommonDesktopDir = root + "Desktop\\";
         StartupDir = root + "Startup\\";
         // The shortcut targets, as the payload would leave them.
@@ -160,8 +160,8 @@ TEST_F(RegistrationTest, WritesTheEntryInstallsAndMakesTheShortcuts) {
 
 TEST_F(RegistrationTest, OldMenuFoldersGoWithTheirContent) {
     for (const std::string& folder : {UserMenuDir, UserMenuDirRu, CommonMenuDir}) {
-        ASSERT_TRUE(::CreateDirectoryA(folder.c_str(), nullptr));
-        ASSERT_TRUE(::CreateDirectoryA((folder + "sub").c_str(), nullptr));
+        ASSERT_TRUE(quon::test::MakeFolder(folder));
+        ASSERT_TRUE(quon::test::MakeFolder((folder + "sub")));
         ASSERT_TRUE(test::WriteFileBytes(folder + "sub\\old.lnk", "old"));
         ASSERT_TRUE(test::WriteFileBytes(folder + "Old Quon.lnk", "old"));
     }
@@ -189,7 +189,7 @@ TEST_F(RegistrationTest, UnsetVersionsAreNeitherWrittenNorRemoved) {
 TEST_F(RegistrationTest, ARussianUserGetsTheRussianPublisher) {
     RussianUi = true;  // after the module was selected: names still follow the module
     ASSERT_TRUE(RegisterProduct(false));
-    EXPECT_EQ(Entry("Publisher").text(), "\xCE\xF0\xE2\xE0\xED\xF2\xE8\xF1");  // "Орвантис" in code page 1251
+    EXPECT_EQ(Entry("Publisher").text(), "Орвантис");
     EXPECT_EQ(Entry("DisplayName").text(), "Quon Player");
 }
 
@@ -205,7 +205,7 @@ TEST_F(RegistrationTest, NoDesktopLinkUnlessAskedAndAnOldOneStays) {
 }
 
 TEST_F(RegistrationTest, AFailingInstallationLeavesTheEntryAndAnEmptyMenu) {
-    ASSERT_TRUE(::CreateDirectoryA(CommonMenuDir.c_str(), nullptr));
+    ASSERT_TRUE(quon::test::MakeFolder(CommonMenuDir));
     ASSERT_TRUE(test::WriteFileBytes(CommonMenuDir + "Quon Player.lnk", "old"));
     payload::FileList.clear();  // InstallFiles returns false for an empty list
 
@@ -223,7 +223,7 @@ TEST_F(RegistrationTest, AFailingInstallationLeavesTheEntryAndAnEmptyMenu) {
 
 TEST_F(RegistrationTest, AnUnwritableEntryEndsTheSequenceSilently) {
     UninstallKeyPath = "Software\\" + std::string(300, 'x') + "\\";  // a key that cannot be made
-    ASSERT_TRUE(::CreateDirectoryA(UserMenuDir.c_str(), nullptr));
+    ASSERT_TRUE(quon::test::MakeFolder(UserMenuDir));
 
     EXPECT_TRUE(RegisterProduct(true));
     EXPECT_TRUE(ui.boxes.empty());
@@ -237,12 +237,12 @@ TEST_F(RegistrationTest, AnUnwritableEntryEndsTheSequenceSilently) {
 // setup must not touch: a "Quon" folder of the user's there keeps its content and gets no links.
 TEST_F(RegistrationTest, RelativeMenuFoldersAreNotTouched) {
     const std::string here = scratch.path() + "Startup\\";
-    ASSERT_TRUE(::CreateDirectoryA((here + "Quon").c_str(), nullptr));
+    ASSERT_TRUE(quon::test::MakeFolder((here + "Quon")));
     ASSERT_TRUE(test::WriteFileBytes(here + "Quon\\mine.txt", "the user's"));
     ASSERT_TRUE(::SetCurrentDirectoryA(here.c_str()));
     CommonMenuDir = "Quon\\";
     UserMenuDir = "Quon\\";
-    UserMenuDirRu = "\xCA\xE2\xEE\xED\\";
+    UserMenuDirRu = "Квон\\";
     CommonDesktopDir.clear();
 
     ASSERT_TRUE(RegisterProduct(true));
@@ -254,7 +254,7 @@ TEST_F(RegistrationTest, RelativeMenuFoldersAreNotTouched) {
 
 TEST_F(RegistrationTest, DeleteFolderOnlyDeletesAnExistingFullPathFolder) {
     const std::string folder = scratch.path() + "Gone\\";
-    ASSERT_TRUE(::CreateDirectoryA(folder.c_str(), nullptr));
+    ASSERT_TRUE(quon::test::MakeFolder(folder));
     ASSERT_TRUE(test::WriteFileBytes(folder + "a.txt", "a"));
     EXPECT_FALSE(DeleteFolder(folder + "a.txt"));
     EXPECT_FALSE(DeleteFolder(scratch.path() + "Missing\\"));
@@ -301,8 +301,8 @@ TEST_F(RegistrationTest, RemoveAutoStartWarnsWhenTheLinkCannotBeDeleted) {
         ASSERT_EQ(ui.boxes.size(), 1u);
         EXPECT_EQ(ui.boxes[0].type, 0x00042030u);
         EXPECT_EQ(ui.boxes[0].text,
-                  russian ? "\xCD\xE5\xF2 \xE4\xEE\xF1\xF2\xF3\xEF\xE0 \xEA \xF1\xE8\xF1\xF2\xE5\xEC"
-                            "\xE5 \xE0\xE2\xF2\xEE\xE7\xE0\xEF\xF3\xF1\xEA\xE0!"
+                  russian ? "Нет доступа к систем"
+                            "е автозапуска!"
                           : "Can't handle Startup System!");
     }
     ::CloseHandle(held);

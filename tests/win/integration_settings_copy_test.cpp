@@ -124,7 +124,7 @@ TEST_F(SettingsCopyTest, SnapshotHoldsKindSizeAndDataInEnumerationOrder) {
         const TVal& v = *entry.object;
         if (entry.name == "s") {
             EXPECT_EQ(v.Kind, TValKind::String);
-            EXPECT_EQ(v.DataSize, 4);  // with its terminating zero
+            EXPECT_EQ(v.DataSize, 8);  // in UTF-16, with its terminating zero
             EXPECT_EQ(v.StrValue, "abc");
         } else if (entry.name == "e") {
             EXPECT_EQ(v.Kind, TValKind::ExpandString);

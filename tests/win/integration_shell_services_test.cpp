@@ -13,6 +13,8 @@
 
 #include "integration_test_support.h"
 #include "app/setup_driver.h"
+#include "platform/file_system.h"
+#include "platform/wide_text.h"
 #include "state/shared_state.h"
 #include "support/scratch.h"
 #include "support/ui_recorder.h"
@@ -42,13 +44,14 @@ std::string LongPath(const std::string& path) {
 struct SentMessage {
     UINT message;
     WPARAM wParam;
-    LPARAM lParam;
+    std::string path;  // the folder that BFFM_SETSELECTIONW names
 };
 
 std::vector<SentMessage>* g_sent = nullptr;
 
 LRESULT CALLBACK RecordingProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
-    if (g_sent && msg >= WM_USER) g_sent->push_back({msg, wp, lp});
+    if (g_sent && msg >= WM_USER)
+        g_sent->push_back({msg, wp, msg == BFFM_SETSELECTIONW ? platform::Utf8(reinterpret_cast<const wchar_t*>(lp), MAX_PATH) : ""});
     return ::DefWindowProcA(w, msg, wp, lp);
 }
 
@@ -63,7 +66,7 @@ TEST(BrowseCallbackTest, SelectsTheInitialFolderOnInitialisationOnly) {
     ASSERT_NE(window, nullptr);
     std::vector<SentMessage> sent;
     g_sent = &sent;
-    const char* folder = "C:\\windows";
+    const char* folder = "C:\\Звуки\\Квон";
 
     EXPECT_EQ(BrowseCallback(window, BFFM_SELCHANGED, 0, reinterpret_cast<LPARAM>(folder)), 0);
     EXPECT_TRUE(sent.empty());
@@ -71,9 +74,9 @@ TEST(BrowseCallbackTest, SelectsTheInitialFolderOnInitialisationOnly) {
     g_sent = nullptr;
     ::DestroyWindow(window);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].message, 0x0466u);  // BFFM_SETSELECTIONA
+    EXPECT_EQ(sent[0].message, 0x0467u);  // BFFM_SETSELECTIONW
     EXPECT_EQ(sent[0].wParam, static_cast<WPARAM>(TRUE));
-    EXPECT_EQ(sent[0].lParam, reinterpret_cast<LPARAM>(folder));
+    EXPECT_EQ(sent[0].path, folder);
 }
 
 class BrowseForFolderTest : public ::testing::Test {
@@ -85,13 +88,13 @@ protected:
 
 TEST_F(BrowseForFolderTest, DescribesTheDialogAndReturnsTheChosenFolder) {
     const std::string chosen = scratch.path() + "Picked";
-    ASSERT_TRUE(::CreateDirectoryA(chosen.c_str(), nullptr));
+    ASSERT_TRUE(quon::test::MakeFolder(chosen));
     std::string path = scratch.path();  // an existing folder: the initial selection
-    BROWSEINFOA seen = {};
+    BROWSEINFOW seen = {};
     std::string seenTitle, seenData;
-    ui.browse = [&](LPBROWSEINFOA info) -> LPITEMIDLIST {
+    ui.browse = [&](LPBROWSEINFOW info) -> LPITEMIDLIST {
         seen = *info;
-        seenTitle = info->lpszTitle ? info->lpszTitle : "";
+        seenTitle = platform::Utf8(info->lpszTitle, MAX_PATH);
         seenData = info->lParam ? reinterpret_cast<const char*>(info->lParam) : "";
         return ::ILCreateFromPathA(chosen.c_str());
     };
@@ -108,9 +111,26 @@ TEST_F(BrowseForFolderTest, DescribesTheDialogAndReturnsTheChosenFolder) {
     EXPECT_EQ(seenData, scratch.path());
 }
 
+// A folder named outside the ANSI code page comes back with its own letters, in UTF-8.
+TEST_F(BrowseForFolderTest, AFolderOfAnyScriptComesBackAsUtf8) {
+    const std::string chosen = scratch.path() + "Квон 音";
+    ASSERT_TRUE(::CreateDirectoryW(platform::Wide(chosen).c_str(), nullptr));
+    std::string title;
+    ui.browse = [&](LPBROWSEINFOW info) -> LPITEMIDLIST {
+        title = platform::Utf8(info->lpszTitle, MAX_PATH);
+        return ::ILCreateFromPathW(platform::Wide(chosen).c_str());
+    };
+    std::string path;
+    EXPECT_TRUE(BrowseForFolder("Папка, в которую будет установлена программа:", path));
+    EXPECT_EQ(title, "Папка, в которую будет установлена программа:");
+    ASSERT_GE(path.size(), std::string("Квон 音").size());
+    EXPECT_EQ(path.substr(path.size() - std::string("Квон 音").size()), "Квон 音");
+    EXPECT_TRUE(platform::IsExistingFolder(path));
+}
+
 TEST_F(BrowseForFolderTest, ADriveRootKeepsItsBackslash) {
     std::string path;
-    ui.browse = [](LPBROWSEINFOA) -> LPITEMIDLIST { return ::ILCreateFromPathA("C:\\"); };
+    ui.browse = [](LPBROWSEINFOW) -> LPITEMIDLIST { return ::ILCreateFromPathA("C:\\"); };
     EXPECT_TRUE(BrowseForFolder("t", path));
     EXPECT_EQ(Folded(path) + "\\", "c:\\");
     EXPECT_EQ(path.size(), 3u);
@@ -125,7 +145,7 @@ TEST_F(BrowseForFolderTest, CancelEmptiesAMissingFolderAndKeepsAnExistingOne) {
     for (const Case& c : {Case{missing, ""}, Case{scratch.path(), scratch.path()}}) {
         std::string path = c.path;
         LPARAM data = -1;
-        ui.browse = [&](LPBROWSEINFOA info) -> LPITEMIDLIST {
+        ui.browse = [&](LPBROWSEINFOW info) -> LPITEMIDLIST {
             data = info->lParam;
             return nullptr;
         };
@@ -183,9 +203,9 @@ std::string SelectedTreeItem(HWND dialog) {
 // reads the selected tree item and cancels.
 TEST_F(BrowseForFolderTest, TheRealDialogSelectsTheFolderAndCancels) {
     ui.browse = nullptr;
-    platform::Ui().shBrowseForFolderA = platform::RealUi().shBrowseForFolderA;
+    platform::Ui().shBrowseForFolder = platform::RealUi().shBrowseForFolder;
     const std::string existing = scratch.path() + "QuonChosen";
-    ASSERT_TRUE(::CreateDirectoryA(existing.c_str(), nullptr));
+    ASSERT_TRUE(quon::test::MakeFolder(existing));
     const char* title = "Quon integration: choose a folder";
     for (const std::string& initial : {existing, scratch.path() + "missing\\"}) {
         const bool exists = initial == existing;
@@ -235,7 +255,7 @@ protected:
         InitSharedState();
         SetProductIdentity();
         installDir = scratch.path() + "Quon\\";
-        ASSERT_TRUE(::CreateDirectoryA(installDir.c_str(), nullptr));
+        ASSERT_TRUE(quon::test::MakeFolder(installDir));
         InstallDir = installDir;
     }
     void TearDown() override { FreeSharedState(); }
@@ -286,7 +306,7 @@ std::string Field(const std::string& line, const std::string& name) {
 // by App Paths.
 TEST_F(RunProgramTest, StartsTheCopyInInstallDirWithThatFolderCurrent) {
     const std::string decoyDir = scratch.path() + "Elsewhere\\";
-    ASSERT_TRUE(::CreateDirectoryA(decoyDir.c_str(), nullptr));
+    ASSERT_TRUE(quon::test::MakeFolder(decoyDir));
     const std::string standin = std::string(QUON_PAYLOAD_STAGE) + "/quon.exe";
     ASSERT_TRUE(::CopyFileA(standin.c_str(), (installDir + "quon.exe").c_str(), FALSE)) << standin;
     ASSERT_TRUE(::CopyFileA(standin.c_str(), (decoyDir + "quon.exe").c_str(), FALSE));

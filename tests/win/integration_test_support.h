@@ -9,25 +9,30 @@
 #include <string>
 #include <vector>
 
+#include "platform/wide_text.h"
+
 namespace quon::test {
+
+using platform::Utf8;
+using platform::Wide;
 
 // A whole key (values and subkeys) as it was, put back on destruction; a key that did not exist is removed.
 class RegKeyBackup {
 public:
     RegKeyBackup(HKEY root, std::string path) : root_(root), path_(std::move(path)) {
         HKEY key = nullptr;
-        existed_ = ::RegOpenKeyExA(root_, path_.c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS;
+        existed_ = ::RegOpenKeyExW(root_, Wide(path_).c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS;
         if (existed_) {
             Save(key, tree_);
             ::RegCloseKey(key);
         }
     }
     ~RegKeyBackup() {
-        ::RegDeleteTreeA(root_, path_.c_str());
-        ::RegDeleteKeyA(root_, path_.c_str());
+        ::RegDeleteTreeW(root_, Wide(path_).c_str());
+        ::RegDeleteKeyW(root_, Wide(path_).c_str());
         if (!existed_) return;
         HKEY key = nullptr;
-        if (::RegCreateKeyExA(root_, path_.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) ==
+        if (::RegCreateKeyExW(root_, Wide(path_).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) ==
             ERROR_SUCCESS) {
             Restore(key, tree_);
             ::RegCloseKey(key);
@@ -38,33 +43,33 @@ public:
 
 private:
     struct Value {
-        std::string name;
+        std::wstring name;
         DWORD type;
-        std::string data;
+        std::string data;  // the stored bytes
     };
     struct Tree {
         std::vector<Value> values;
-        std::vector<std::pair<std::string, std::unique_ptr<Tree>>> subkeys;
+        std::vector<std::pair<std::wstring, std::unique_ptr<Tree>>> subkeys;
     };
 
     static void Save(HKEY key, Tree& tree) {
         for (DWORD i = 0;; ++i) {
-            char name[16384];
-            DWORD nameLen = sizeof name, type = 0, size = 0;
-            if (::RegEnumValueA(key, i, name, &nameLen, nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
+            wchar_t name[16384];
+            DWORD nameLen = 16384, type = 0, size = 0;
+            if (::RegEnumValueW(key, i, name, &nameLen, nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
                 break;
             std::string data(size, '\0');
-            ::RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size);
+            ::RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size);
             data.resize(size);
-            tree.values.push_back({std::string(name, nameLen), type, data});
+            tree.values.push_back({std::wstring(name, nameLen), type, data});
         }
         for (DWORD i = 0;; ++i) {
-            char name[256];
-            DWORD nameLen = sizeof name;
-            if (::RegEnumKeyExA(key, i, name, &nameLen, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+            wchar_t name[256];
+            DWORD nameLen = 256;
+            if (::RegEnumKeyExW(key, i, name, &nameLen, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
                 break;
             HKEY sub = nullptr;
-            if (::RegOpenKeyExA(key, name, 0, KEY_READ, &sub) != ERROR_SUCCESS) continue;
+            if (::RegOpenKeyExW(key, name, 0, KEY_READ, &sub) != ERROR_SUCCESS) continue;
             auto child = std::make_unique<Tree>();
             Save(sub, *child);
             ::RegCloseKey(sub);
@@ -73,11 +78,11 @@ private:
     }
     static void Restore(HKEY key, const Tree& tree) {
         for (const auto& v : tree.values)
-            ::RegSetValueExA(key, v.name.c_str(), 0, v.type, reinterpret_cast<const BYTE*>(v.data.data()),
+            ::RegSetValueExW(key, v.name.c_str(), 0, v.type, reinterpret_cast<const BYTE*>(v.data.data()),
                              static_cast<DWORD>(v.data.size()));
         for (const auto& [name, child] : tree.subkeys) {
             HKEY sub = nullptr;
-            if (::RegCreateKeyExA(key, name.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &sub, nullptr) !=
+            if (::RegCreateKeyExW(key, name.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &sub, nullptr) !=
                 ERROR_SUCCESS)
                 continue;
             Restore(sub, *child);
@@ -91,7 +96,10 @@ private:
     Tree tree_;
 };
 
-// Raw access to one registry value, for arranging and checking.
+inline bool IsTextType(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ; }
+
+// Raw access to one registry value, for arranging and checking. The data of a text value is UTF-8 here,
+// with its zeros; the registry holds it as UTF-16.
 struct RawValue {
     bool exists = false;
     DWORD type = 0;
@@ -102,14 +110,17 @@ struct RawValue {
 inline RawValue ReadRaw(HKEY root, const std::string& path, const std::string& name) {
     RawValue value;
     HKEY key = nullptr;
-    if (::RegOpenKeyExA(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return value;
+    if (::RegOpenKeyExW(root, Wide(path).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return value;
     DWORD size = 0;
-    if (::RegQueryValueExA(key, name.c_str(), nullptr, &value.type, nullptr, &size) == ERROR_SUCCESS) {
+    if (::RegQueryValueExW(key, Wide(name).c_str(), nullptr, &value.type, nullptr, &size) == ERROR_SUCCESS) {
         value.exists = true;
         value.data.resize(size);
-        ::RegQueryValueExA(key, name.c_str(), nullptr, &value.type,
+        ::RegQueryValueExW(key, Wide(name).c_str(), nullptr, &value.type,
                            reinterpret_cast<BYTE*>(value.data.data()), &size);
         value.data.resize(size);
+        if (IsTextType(value.type))
+            value.data = Utf8(std::wstring_view(reinterpret_cast<const wchar_t*>(value.data.data()),
+                                                value.data.size() / sizeof(wchar_t)));
     }
     ::RegCloseKey(key);
     return value;
@@ -118,12 +129,14 @@ inline RawValue ReadRaw(HKEY root, const std::string& path, const std::string& n
 inline bool WriteRaw(HKEY root, const std::string& path, const std::string& name, DWORD type,
                      const std::string& data) {
     HKEY key = nullptr;
-    if (::RegCreateKeyExA(root, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
+    if (::RegCreateKeyExW(root, Wide(path).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
         ERROR_SUCCESS)
         return false;
-    const LONG status =
-        ::RegSetValueExA(key, name.c_str(), 0, type, reinterpret_cast<const BYTE*>(data.data()),
-                         static_cast<DWORD>(data.size()));
+    const std::wstring text = IsTextType(type) ? Wide(data) : std::wstring();
+    const BYTE* bytes = IsTextType(type) ? reinterpret_cast<const BYTE*>(text.data())
+                                         : reinterpret_cast<const BYTE*>(data.data());
+    const DWORD size = static_cast<DWORD>(IsTextType(type) ? text.size() * sizeof(wchar_t) : data.size());
+    const LONG status = ::RegSetValueExW(key, Wide(name).c_str(), 0, type, bytes, size);
     ::RegCloseKey(key);
     return status == ERROR_SUCCESS;
 }
@@ -140,8 +153,8 @@ inline bool WriteRawDword(HKEY root, const std::string& path, const std::string&
 
 inline void DeleteRaw(HKEY root, const std::string& path, const std::string& name) {
     HKEY key = nullptr;
-    if (::RegOpenKeyExA(root, path.c_str(), 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) return;
-    ::RegDeleteValueA(key, name.c_str());
+    if (::RegOpenKeyExW(root, Wide(path).c_str(), 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS) return;
+    ::RegDeleteValueW(key, Wide(name).c_str());
     ::RegCloseKey(key);
 }
 
@@ -169,13 +182,13 @@ private:
 // The process's current folder, put back on destruction (a folder that is current cannot be removed).
 class CurrentDirGuard {
 public:
-    CurrentDirGuard() { ::GetCurrentDirectoryA(MAX_PATH, saved_); }
-    ~CurrentDirGuard() { ::SetCurrentDirectoryA(saved_); }
+    CurrentDirGuard() { ::GetCurrentDirectoryW(MAX_PATH, saved_); }
+    ~CurrentDirGuard() { ::SetCurrentDirectoryW(saved_); }
     CurrentDirGuard(const CurrentDirGuard&) = delete;
     CurrentDirGuard& operator=(const CurrentDirGuard&) = delete;
 
 private:
-    char saved_[MAX_PATH] = {};
+    wchar_t saved_[MAX_PATH] = {};
 };
 
 // COM for the test's thread, as the program entry initialises it for the main thread.
@@ -198,34 +211,32 @@ struct LinkContent {
     int iconIndex = -1;
 };
 
-// Loads a ".lnk" through IShellLinkA and IPersistFile, as the shell would.
+// Loads a ".lnk" through IShellLinkW and IPersistFile, as the shell would; texts as UTF-8.
 inline LinkContent ReadLink(const std::string& linkFile) {
     LinkContent content;
-    IShellLinkA* link = nullptr;
-    if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+    IShellLinkW* link = nullptr;
+    if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                   reinterpret_cast<void**>(&link))))
         return content;
     IPersistFile* file = nullptr;
     if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
-        std::wstring wide(linkFile.size() + 1, L'\0');
-        const int n = ::MultiByteToWideChar(CP_ACP, 0, linkFile.c_str(), -1, wide.data(), int(wide.size()));
-        wide.resize(n > 0 ? n - 1 : 0);
-        if (SUCCEEDED(file->Load(wide.c_str(), STGM_READ))) {
+        if (SUCCEEDED(file->Load(Wide(linkFile).c_str(), STGM_READ))) {
             content.loaded = true;
-            char buf[MAX_PATH * 2] = {};
-            if (link->GetPath(buf, sizeof buf, nullptr, SLGP_RAWPATH) == S_OK) content.path = buf;
-            buf[0] = '\0';
-            link->GetWorkingDirectory(buf, sizeof buf);
-            content.workingDirectory = buf;
-            buf[0] = '\0';
-            link->GetDescription(buf, sizeof buf);
-            content.description = buf;
-            buf[0] = '\0';
-            link->GetArguments(buf, sizeof buf);
-            content.arguments = buf;
-            buf[0] = '\0';
-            link->GetIconLocation(buf, sizeof buf, &content.iconIndex);
-            content.iconPath = buf;
+            constexpr int kSize = MAX_PATH * 2;
+            wchar_t buf[kSize] = {};
+            if (link->GetPath(buf, kSize, nullptr, SLGP_RAWPATH) == S_OK) content.path = Utf8(buf, kSize);
+            buf[0] = L'\0';
+            link->GetWorkingDirectory(buf, kSize);
+            content.workingDirectory = Utf8(buf, kSize);
+            buf[0] = L'\0';
+            link->GetDescription(buf, kSize);
+            content.description = Utf8(buf, kSize);
+            buf[0] = L'\0';
+            link->GetArguments(buf, kSize);
+            content.arguments = Utf8(buf, kSize);
+            buf[0] = L'\0';
+            link->GetIconLocation(buf, kSize, &content.iconIndex);
+            content.iconPath = Utf8(buf, kSize);
         }
         file->Release();
     }

@@ -118,60 +118,77 @@ TEST_P(ShippedModule, AnswersEveryLookedUpEntry) {
     EXPECT_TRUE(ui_.boxes.empty());
 }
 
+// Every text reads as its author wrote it: each module, decoded from the code page the build converted it to,
+// gives the texts of its UTF-8 source.
+TEST_P(ShippedModule, TextsReadAsTheirUtf8Source) {
+    const auto& m = GetParam();
+    Load(m.codes.front());
+    const std::string source =
+        quon::test::ReadFileBytes(std::string(QUON_SOURCE_DIR) + "\\product\\lang\\" + m.file);
+    ASSERT_FALSE(source.empty()) << m.file;
+    for (const std::string_view k : entry::kLookedUp) {
+        const std::string key(k);
+        if (const auto expected = FindEntryText(source, key, false)) {
+            EXPECT_EQ(LangText(key, false), *expected) << m.file << " [" << key << "]";
+        }
+    }
+    EXPECT_TRUE(ui_.boxes.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Modules, ShippedModule, ::testing::ValuesIn(ShippedModules()), [](const auto& info) {
     return info.param.file.substr(0, info.param.file.find('.'));
 });
 
-// The English and Russian texts that the setup shows, byte for byte.
+// The English and Russian texts that the setup shows, character for character.
 struct Text {
     std::string key;
     std::string english;
-    std::u8string russian;
+    std::string russian;
 };
 
 class FallbackModuleTexts : public ShippedModule {};
 
 TEST_F(FallbackModuleTexts, EnglishAndRussian) {
     const std::vector<Text> texts = {
-        {"ProgName", "Quon", u8"Квон"},
-        {"ProgDescr0", "Forest ambient sounds", u8"Звуковая атмосфера леса"},
+        {"ProgName", "Quon", "Квон"},
+        {"ProgDescr0", "Forest ambient sounds", "Звуковая атмосфера леса"},
         {"PreLicence", "Preparation for %1 setup\r\nQuon End-User Licence Agreement:",
-         u8"Подготовка к установке программы %1\r\nЛицензионное соглашение с конечным пользователем на "
-         u8"использование "
-         u8"программного обеспечения \"Квон\":"},
+         "Подготовка к установке программы %1\r\nЛицензионное соглашение с конечным пользователем на "
+         "использование "
+         "программного обеспечения \"Квон\":"},
         {"PostLicence", "I confirm that the Licence is read fully and all its conditions are accepted.",
-         u8"подтверждаю, что соглашение прочитано полностью, все его положения приняты."},
-        {"InstallOptions", "Installation Options", u8"Настройки установки"},
-        {"QuonFolder", "Setup destination folder:", u8"Папка, в которую будет установлена программа:"},
+         "подтверждаю, что соглашение прочитано полностью, все его положения приняты."},
+        {"InstallOptions", "Installation Options", "Настройки установки"},
+        {"QuonFolder", "Setup destination folder:", "Папка, в которую будет установлена программа:"},
         {"PathDemand", "The program's folder path string should contain \"Quon\" word!",
-         u8"Строка пути к папке с установленной программой обязательно должна содержать в себе слово "
-         u8"\"Quon\"!"},
-        {"BadFolder", "Can't create folder with such a name!", u8"Папку с таким именем создать невозможно!"},
+         "Строка пути к папке с установленной программой обязательно должна содержать в себе слово "
+         "\"Quon\"!"},
+        {"BadFolder", "Can't create folder with such a name!", "Папку с таким именем создать невозможно!"},
         {"DesktopShortcut", "create a shortcut to the program on my Desktop",
-         u8"поместить ярлык для запуска программы на \"Рабочий стол\""},
+         "поместить ярлык для запуска программы на \"Рабочий стол\""},
         {"RunAfterInstall", "run the program after installation",
-         u8"запустить программу по окончании её установки"},
-        {"Cancel", "Cancel", u8"Отмена"},
-        {"Next", "Next", u8"Далее"},
-        {"FilesInstall", "Files copying...", u8"Установка файлов"},
-        {"SoundQuest", "Sound Question", u8"Резонный вопрос"},
+         "запустить программу по окончании её установки"},
+        {"Cancel", "Cancel", "Отмена"},
+        {"Next", "Next", "Далее"},
+        {"FilesInstall", "Files copying...", "Установка файлов"},
+        {"SoundQuest", "Sound Question", "Резонный вопрос"},
         {"OlderFileVer",
          "%1 file installing is of older version than the same already installed.\r\n"
          "Do you really want to replace existing new file with an older file?",
-         u8"Устанавливаемый файл %1 более старой версии, чем уже установленный.\r\n"
-         u8"Вы действительно хотите заменить уже имеющийся файл на более старый?"},
+         "Устанавливаемый файл %1 более старой версии, чем уже установленный.\r\n"
+         "Вы действительно хотите заменить уже имеющийся файл на более старый?"},
         {"InstallDone",
          "The %1 is now installed.\r\nA shortcut to the program is created on your Desktop.\r\n"
          "You may move or remove it with no harm.",
-         u8"На Ваш компьютер установлена программа \"%1\".\r\nНа \"Рабочий стол\" помещён ярлык программы, "
-         u8"который "
-         u8"Вы\r\nможете без вреда удалить или переместить."},
-        {"Uninstall", "Uninstall the program", u8"Удаление программы"},
+         "На Ваш компьютер установлена программа \"%1\".\r\nНа \"Рабочий стол\" помещён ярлык программы, "
+         "который "
+         "Вы\r\nможете без вреда удалить или переместить."},
+        {"Uninstall", "Uninstall the program", "Удаление программы"},
     };
     for (const bool russian : {false, true}) {
         Load(russian ? 1049 : 1033);
         for (const auto& t : texts) {
-            const std::string expected = russian ? text::Cp1251(t.russian) : t.english;
+            const std::string expected = russian ? t.russian : t.english;
             EXPECT_EQ(LangText(t.key, false), expected) << (russian ? "russian " : "english ") << t.key;
         }
         // The licence is six lines and states the path rule.

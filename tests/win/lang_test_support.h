@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "lang/lang_unit.h"
-#include "text/cp1251.h"
 #include "state/shared_state.h"
 #include "support/scratch.h"
 #include "support/ui_recorder.h"
@@ -23,12 +22,12 @@ protected:
         state::InitSharedState();
         state::ProgName = "Quon";
         state::ProgCaption = "Quon";
-        state::ProgNameLocal = text::Cp1251(u8"Квон");
+        state::ProgNameLocal = "Квон";
         state::AdminRights = true;
         savedLcid_ = state::UserLcid;
         savedRussianUi_ = state::RussianUi;
         state::InstallDir = dir_.path();
-        ::CreateDirectoryA(LanguageDir().c_str(), nullptr);
+        quon::test::MakeFolder(LanguageDir());
         SaveLangFile();
         DeleteLangFile();
         ResetLanguageState();
@@ -94,19 +93,19 @@ private:
 };
 
 inline std::string MissingModuleText(const std::string& name, bool russian) {
-    return russian ? text::Cp1251(u8"Работа без файла ") + name +
-                         text::Cp1251(u8" невозможна!\r\nПожалуйста, переустановите программу.")
+    return russian ? std::string("Работа без файла ") + name +
+                         std::string(" невозможна!\r\nПожалуйста, переустановите программу.")
                    : "Can't work with no " + name + " file!\r\nPlease reinstall the program.";
 }
 
 inline std::string ContainsErrorsText(const std::string& name, bool russian) {
-    return russian ? text::Cp1251(u8"Файл ") + name +
-                         text::Cp1251(u8" содержит ошибки!\r\nПожалуйста, переустановите программу.")
+    return russian ? std::string("Файл ") + name +
+                         std::string(" содержит ошибки!\r\nПожалуйста, переустановите программу.")
                    : name + " file contains errors.\r\nPlease reinstall the program.";
 }
 
 inline std::string FileErrorText(const std::string& name, bool russian) {
-    return russian ? text::Cp1251(u8"Не удаётся работать с файлом языковой поддержки ") + name
+    return russian ? std::string("Не удаётся работать с файлом языковой поддержки ") + name
                    : "Can't handle the language support file " + name;
 }
 

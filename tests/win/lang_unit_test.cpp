@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "lang_test_support.h"
+#include "support/code_pages.h"
 #include "platform/handles.h"
 
 namespace quon::lang::test {
@@ -32,11 +33,13 @@ const std::vector<std::string> kEnglishEntries = {
     "Cancel\nCancel", "Next\nNext"};
 
 std::string English() { return Module("1033\r\n2057\r\n3081", "255", "Quon", kEnglishEntries); }
+// Written in code page 1251, as the shipped Russian module is; its texts are looked up as UTF-8.
 std::string Russian() {
-    return Module(
-        "1049\r\n1087\r\n1092\r\n2073", "204", text::Cp1251(u8"Квон"),
-        {text::Cp1251(u8"PreLicence\nПодготовка к установке программы %1\nЛицензионное соглашение"),
-         text::Cp1251(u8"PostLicence\nподтверждаю"), text::Cp1251(u8"Cancel\nОтмена")});
+    return quon::test::InCodePage(
+        Module("1049\r\n1087\r\n1092\r\n2073", "204", "Квон",
+               {"PreLicence\nПодготовка к установке программы %1\nЛицензионное соглашение", "PostLicence\nподтверждаю",
+                "Cancel\nОтмена"}),
+        1251);
 }
 std::string German() { return Module("1031\r\n2055", "1", "Quon DE", {"Cancel\nAbbrechen"}, "2700"); }
 // Older, like the shipped Polish module: no licence entries, and an empty first line for the character set.
@@ -67,7 +70,7 @@ TEST_P(LangMissingModule, NamesTheModuleTheFallbackRuleNeeds) {
     ASSERT_EQ(ui_.boxes.size(), 1u);
     const auto& box = ui_.boxes[0];
     EXPECT_EQ(box.text, MissingModuleText(c.missing, c.russianUi));
-    EXPECT_EQ(box.function, c.russianUi ? "MessageBoxExA" : "MessageBoxA");
+    EXPECT_EQ(box.function, c.russianUi ? "MessageBoxExW" : "MessageBoxW");
     EXPECT_EQ(box.type, 0x00200010u);
     EXPECT_EQ(CurrentModuleIndex, -1);
 }
@@ -195,12 +198,12 @@ TEST_P(LangSelection, ByLocale) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LangSelection,
-    ::testing::Values(SelectCase{"Kazakh1087", 1087, true, "russian.lng", 204, 1049, text::Cp1251(u8"Квон")},
+    ::testing::Values(SelectCase{"Kazakh1087", 1087, true, "russian.lng", 204, 1049, "Квон"},
                       SelectCase{"EnglishUk2057", 2057, false, "english.lng", 255, 1033, "Quon"},
                       SelectCase{"SwissGerman2055", 2055, false, "german.lng", 1, 1031, "Quon DE"},
                       SelectCase{"UnlistedPortuguese", 1046, false, "english.lng", 255, 1033, "Quon"},
                       SelectCase{"UnlistedBelarusian", 1059, true, "russian.lng", 204, 1049,
-                                 text::Cp1251(u8"Квон")}),
+                                 "Квон"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LangFixture, LaterModuleWinsASharedLocale) {
@@ -296,8 +299,8 @@ TEST_F(LangPolishLookups, MissingEntriesComeFromTheEnglishModule) {
 
 TEST_F(LangPolishLookups, CyrillicLocaleFallsBackToRussian) {
     state::RussianUi = true;
-    EXPECT_EQ(LangString("postlicence"), text::Cp1251(u8"подтверждаю"));
-    EXPECT_EQ(LangText("prelicence", true), text::Cp1251(u8"Лицензионное соглашение"));
+    EXPECT_EQ(LangString("postlicence"), "подтверждаю");
+    EXPECT_EQ(LangText("prelicence", true), "Лицензионное соглашение");
 }
 
 TEST_F(LangPolishLookups, FallbackFailsOnceAfterInstallDirChanged) {
@@ -370,7 +373,7 @@ TEST_F(LangFixture, ShowLangWarningBox) {
     ShowLangWarning("Achtung");
     ASSERT_EQ(ui_.boxes.size(), 1u);
     const auto& box = ui_.boxes[0];
-    EXPECT_EQ(box.function, "MessageBoxExA");
+    EXPECT_EQ(box.function, "MessageBoxExW");
     EXPECT_EQ(box.owner, nullptr);
     EXPECT_EQ(box.text, "Achtung");
     EXPECT_EQ(box.caption, "Quon DE");
@@ -384,11 +387,7 @@ TEST_F(LangFixture, ShowLangFileErrorTexts) {
     ShowLangFileError("polish.lng");
     ASSERT_EQ(ui_.boxes.size(), 2u);
     EXPECT_EQ(ui_.boxes[0].text, "Can't handle the language support file polish.lng");
-    // "Не удаётся работать с файлом языковой поддержки " in code page 1251.
-    EXPECT_EQ(ui_.boxes[1].text,
-              "\xCD\xE5 \xF3\xE4\xE0\xB8\xF2\xF1\xFF \xF0\xE0\xE1\xEE\xF2\xE0\xF2\xFC \xF1 "
-              "\xF4\xE0\xE9\xEB\xEE\xEC "
-              "\xFF\xE7\xFB\xEA\xEE\xE2\xEE\xE9 \xEF\xEE\xE4\xE4\xE5\xF0\xE6\xEA\xE8 polish.lng");
+    EXPECT_EQ(ui_.boxes[1].text, "Не удаётся работать с файлом языковой поддержки polish.lng");
 }
 
 }  // namespace

@@ -90,10 +90,10 @@ TEST_P(LanguageFolderFailureTest, MissingInstallDirShowsCantCreateAndWritesNothi
     const auto& box = ui_.boxes[0];
     EXPECT_EQ(box.type, kErrorBox);
     if (GetParam()) {
-        EXPECT_EQ(box.function, "MessageBoxExA");
-        EXPECT_EQ(box.text, text::Cp1251(u8"Не удаётся создать папку ") + folder + ".");
+        EXPECT_EQ(box.function, "MessageBoxExW");
+        EXPECT_EQ(box.text, std::string("Не удаётся создать папку ") + folder + ".");
     } else {
-        EXPECT_EQ(box.function, "MessageBoxA");
+        EXPECT_EQ(box.function, "MessageBoxW");
         EXPECT_EQ(box.text, "Can't create " + folder + ".");  // ends with "\."
     }
     EXPECT_FALSE(quon::test::DirExists(dir_.path() + "absent"));
@@ -110,9 +110,9 @@ class CodesFolderTest : public PayloadTest, public ::testing::WithParamInterface
 
 TEST_P(CodesFolderTest, ReferenceListIsWrittenWithItsMarkAndNeverCompared) {
     const std::string folder = dir_.path() + GetParam() + "\\";
-    ASSERT_TRUE(::CreateDirectoryA(folder.c_str(), nullptr));
+    ASSERT_TRUE(quon::test::MakeFolder(folder));
     state::InstallDir = folder;
-    ::CreateDirectoryA((folder + "language").c_str(), nullptr);
+    quon::test::MakeFolder((folder + "language"));
     // An installed reference list has no version; comparing it would show the module error.
     ASSERT_TRUE(WriteFileBytes(folder + "language\\pt!codes.lng", "Zulu 1077 ZUL"));
     // A module in the same folder is still compared: the installed one is newer.
@@ -193,7 +193,7 @@ TEST_P(CompareTest, AsksOnlyBeforeAnOlderFileAndKeepsTheInstalledOneOnNo) {
     if (c.asks) {
         ASSERT_EQ(ui_.boxes.size(), 1u);
         const auto& box = ui_.boxes[0];
-        EXPECT_EQ(box.function, "MessageBoxA");
+        EXPECT_EQ(box.function, "MessageBoxW");
         EXPECT_EQ(box.owner, nullptr);
         EXPECT_EQ(box.caption, "Sound question");
         EXPECT_EQ(box.type, kQuestionBox);
@@ -242,15 +242,15 @@ TEST_F(PayloadTest, QuestionInTheRussianBuiltInWords) {
     ASSERT_TRUE(InstallFiles());
     ASSERT_EQ(ui_.boxes.size(), 1u);
     const auto& box = ui_.boxes[0];
-    EXPECT_EQ(box.function, "MessageBoxExA");
-    EXPECT_EQ(box.caption, text::Cp1251(u8"Резонный вопрос"));
+    EXPECT_EQ(box.function, "MessageBoxExW");
+    EXPECT_EQ(box.caption, std::string("Резонный вопрос"));
     EXPECT_EQ(box.language, 0x19);
     EXPECT_EQ(box.type, kQuestionBox);
     const std::string dest = Path("ptbank.3bs");
-    EXPECT_EQ(box.text, text::Cp1251(u8"Устанавливаемый файл ") + dest +
-                            text::Cp1251(u8"\r\nболее старой версии, чем уже установленный.\r\n\r\n"
-                                         u8"Действительно ли Вы хотите заменить уже имеющийся\r\n"
-                                         u8"файл версии 12 на более старый версии 11?"));
+    EXPECT_EQ(box.text, std::string("Устанавливаемый файл ") + dest +
+                            std::string("\r\nболее старой версии, чем уже установленный.\r\n\r\n"
+                                          "Действительно ли Вы хотите заменить уже имеющийся\r\n"
+                                          "файл версии 12 на более старый версии 11?"));
 }
 
 TEST_F(PayloadTest, QuestionInTheSelectedModulesWords) {
@@ -260,7 +260,7 @@ TEST_F(PayloadTest, QuestionInTheSelectedModulesWords) {
     ASSERT_TRUE(InstallFiles());
     ASSERT_EQ(ui_.boxes.size(), 1u);
     const auto& box = ui_.boxes[0];
-    EXPECT_EQ(box.function, "MessageBoxExA");
+    EXPECT_EQ(box.function, "MessageBoxExW");
     EXPECT_EQ(box.caption, "Sound Question");
     EXPECT_EQ(box.language, 0x0409);  // the low 16 bits of the module's first LangCode line
     EXPECT_EQ(box.type, kQuestionBox);
@@ -284,7 +284,7 @@ TEST_P(ProgressTitleTest, TitleOfTheProgressWindow) {
             break;
         case 1:
             state::RussianUi = true;
-            expected = text::Cp1251(u8"Установка файлов Квон 2.6.15f.132");
+            expected = std::string("Установка файлов Квон 2.6.15f.132");
             break;
         default:
             SelectEnglishModule();
@@ -394,7 +394,7 @@ TEST_P(RefusedReplacementTest, CantInstallLeavesTheInstalledFileAndGoesOn) {
     ASSERT_TRUE(InstallFiles());
     ASSERT_EQ(ui_.boxes.size(), 1u);
     const auto& box = ui_.boxes[0];
-    EXPECT_EQ(box.function, "MessageBoxA");
+    EXPECT_EQ(box.function, "MessageBoxW");
     EXPECT_EQ(box.text, CantInstallText(dest_));
     EXPECT_EQ(box.caption, "Quon");
     EXPECT_EQ(box.type, kErrorBox);

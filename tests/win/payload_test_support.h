@@ -2,6 +2,8 @@
 // installation reads, the test exe's own payload resources and the texts of the messages.
 #pragma once
 #include <windows.h>
+
+#include "platform/wide_text.h"
 #include <commctrl.h>
 
 #include <gtest/gtest.h>
@@ -12,7 +14,6 @@
 #include "lang/lang_unit.h"
 #include "payload/install_files.h"
 #include "progress/setup_progress.h"
-#include "text/cp1251.h"
 #include "app/setup_driver.h"
 #include "state/shared_state.h"
 #include "support/scratch.h"
@@ -49,9 +50,9 @@ inline std::string StagedPath(const std::string& file) {
 inline std::string StagedBytes(const std::string& file) { return ReadFileBytes(StagedPath(file)); }
 
 inline std::string WindowText(HWND window) {
-    char buffer[1024] = {};
-    ::GetWindowTextA(window, buffer, sizeof buffer);
-    return buffer;
+    wchar_t buffer[1024] = {};
+    ::GetWindowTextW(window, buffer, 1024);
+    return platform::Utf8(buffer, 1024);
 }
 
 // Compares a file's bytes without printing them: a failure names the sizes only.
@@ -87,7 +88,7 @@ protected:
     // Paths in the installation folder of the moment.
     std::string Path(const std::string& name) const { return state::InstallDir + name; }
     std::string LangPath(const std::string& name) const { return state::InstallDir + "language\\" + name; }
-    void MakeLanguageFolder() { ::CreateDirectoryA((state::InstallDir + "language").c_str(), nullptr); }
+    void MakeLanguageFolder() { quon::test::MakeFolder((state::InstallDir + "language")); }
 
     // Selects the staged English module, as the second installation of a normal run finds it.
     void SelectEnglishModule() {

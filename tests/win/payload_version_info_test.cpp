@@ -90,11 +90,11 @@ TEST_P(LangFileVersionErrorTest, ShowsTheErrorAndGivesZero) {
     const auto& box = ui_.boxes[0];
     EXPECT_EQ(box.type, kErrorBox);
     if (c.russian) {
-        EXPECT_EQ(box.function, "MessageBoxExA");
-        EXPECT_EQ(box.text, text::Cp1251(u8"Не удаётся работать с файлом языковой поддержки ") + file);
+        EXPECT_EQ(box.function, "MessageBoxExW");
+        EXPECT_EQ(box.text, std::string("Не удаётся работать с файлом языковой поддержки ") + file);
         EXPECT_EQ(box.language, 0x0019);
     } else {
-        EXPECT_EQ(box.function, "MessageBoxA");
+        EXPECT_EQ(box.function, "MessageBoxW");
         EXPECT_EQ(box.text, "Can't handle the language support file " + file);
         EXPECT_EQ(box.caption, "Quon");
     }

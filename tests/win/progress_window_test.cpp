@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "platform/wide_text.h"
 #include "text/ascii_case.h"
 #include "support/progress_inspection.h"
 
@@ -17,9 +18,9 @@ namespace quon::progress {
 namespace {
 
 std::string WindowText(HWND window) {
-    char buffer[512] = {};
-    ::GetWindowTextA(window, buffer, sizeof buffer);
-    return buffer;
+    wchar_t buffer[512] = {};
+    ::GetWindowTextW(window, buffer, 512);
+    return platform::Utf8(buffer, 512);
 }
 
 std::string ClassName(HWND window) {

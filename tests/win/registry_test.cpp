@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/errors.h"
+#include "platform/wide_text.h"
 #include "support/scratch.h"
 
 namespace quon::platform {
@@ -13,6 +14,26 @@ protected:
     test::ScratchKey scratch;
     TRegistry reg;
 };
+
+// Texts are UTF-8 in the program and UTF-16 in the registry, in names and key paths as in values.
+TEST_F(RegistryTest, TextsAreStoredAsUtf16) {
+    const std::string key = scratch.path() + "\\Орвантис";
+    ASSERT_TRUE(reg.OpenKey(key, true));
+    reg.WriteString("Имя", "Квон 音");
+    reg.CloseKey();
+    HKEY raw = nullptr;
+    ASSERT_EQ(::RegOpenKeyExW(HKEY_CURRENT_USER, Wide(key).c_str(), 0, KEY_READ, &raw), ERROR_SUCCESS);
+    wchar_t data[32] = {};
+    DWORD size = sizeof data, type = 0;
+    EXPECT_EQ(::RegQueryValueExW(raw, L"\u0418\u043C\u044F", nullptr, &type, reinterpret_cast<BYTE*>(data), &size),
+              ERROR_SUCCESS);
+    ::RegCloseKey(raw);
+    EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+    EXPECT_EQ(std::wstring(data), L"\u041A\u0432\u043E\u043D \u97F3");
+    ASSERT_TRUE(reg.OpenKey(key, false));
+    EXPECT_EQ(reg.GetValueNames(), std::vector<std::string>{"Имя"});
+    EXPECT_EQ(reg.ReadString("Имя"), "Квон 音");
+}
 
 TEST_F(RegistryTest, CreatesReopensAndReportsKeys) {
     EXPECT_FALSE(reg.KeyExists(scratch.path()));
@@ -28,7 +49,7 @@ TEST_F(RegistryTest, CreatesReopensAndReportsKeys) {
 
 TEST_F(RegistryTest, EachValueTypeRoundTripsWithTypeAndSize) {
     ASSERT_TRUE(reg.OpenKey(scratch.path(), true));
-    reg.WriteString("str", "Quon\xC0");
+    reg.WriteString("str", "Квон");
     reg.WriteExpandString("exp", "%TEMP%\\x");
     reg.WriteInteger("int", -7);
     const unsigned char bin[] = {0, 1, 2, 0xFF};
@@ -40,8 +61,8 @@ TEST_F(RegistryTest, EachValueTypeRoundTripsWithTypeAndSize) {
     RegDataInfo info;
     ASSERT_TRUE(reg.GetDataInfo("str", info));
     EXPECT_EQ(info.type, RegDataType::String);
-    EXPECT_EQ(info.dataSize, 6);  // five characters and the terminating zero
-    EXPECT_EQ(reg.ReadString("str"), "Quon\xC0");
+    EXPECT_EQ(info.dataSize, 10);  // four UTF-16 units and the terminating zero
+    EXPECT_EQ(reg.ReadString("str"), "Квон");
     EXPECT_EQ(reg.GetDataType("exp"), RegDataType::ExpandString);
     EXPECT_EQ(reg.ReadString("exp"), "%TEMP%\\x");  // not expanded
     EXPECT_EQ(reg.GetDataType("int"), RegDataType::Integer);

@@ -6,10 +6,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "payload/version_info.h"
+#include "platform/wide_text.h"
 #include "state/product_identity.h"
 
 namespace {
@@ -27,19 +29,19 @@ class SetupExeVersion : public ::testing::Test {
 protected:
     void SetUp() override {
         DWORD handle = 0;
-        const DWORD size = ::GetFileVersionInfoSizeA(kSetupExe.c_str(), &handle);
+        const DWORD size = ::GetFileVersionInfoSizeW(quon::platform::Wide(kSetupExe).c_str(), &handle);
         ASSERT_NE(size, 0u) << kSetupExe << " has no version resource";
         info_.resize(size);
-        ASSERT_TRUE(::GetFileVersionInfoA(kSetupExe.c_str(), handle, size, info_.data()));
+        ASSERT_TRUE(::GetFileVersionInfoW(quon::platform::Wide(kSetupExe).c_str(), handle, size, info_.data()));
     }
 
-    // A string of the US English, Unicode string table; nullptr when it is not there.
-    const char* String(const char* name) {
+    // A string of the US English, Unicode string table, as UTF-8; nothing when it is not there.
+    std::optional<std::string> String(const char* name) {
         void* value = nullptr;
         UINT length = 0;
-        const std::string path = std::string("\\StringFileInfo\\040904b0\\") + name;
-        if (!::VerQueryValueA(info_.data(), path.c_str(), &value, &length) || !value) return nullptr;
-        return static_cast<const char*>(value);
+        const std::wstring path = L"\\StringFileInfo\\040904b0\\" + quon::platform::Wide(name);
+        if (!::VerQueryValueW(info_.data(), path.c_str(), &value, &length) || !value) return std::nullopt;
+        return quon::platform::Utf8(static_cast<const wchar_t*>(value));
     }
 
     std::vector<char> info_;
@@ -59,19 +61,19 @@ TEST_F(SetupExeVersion, StringFieldsNameTheProductAndItsMaker) {
         {"OriginalFilename", "quon-setup.exe"},
     };
     for (const auto& f : fields) {
-        const char* value = String(f.name);
-        ASSERT_NE(value, nullptr) << f.name;
-        EXPECT_EQ(value, f.expected) << f.name;
+        const auto value = String(f.name);
+        ASSERT_TRUE(value) << f.name;
+        EXPECT_EQ(*value, f.expected) << f.name;
     }
-    const char* copyright = String("LegalCopyright");
-    ASSERT_NE(copyright, nullptr);
-    EXPECT_NE(std::string(copyright).find("Orvantis"), std::string::npos) << copyright;
+    const auto copyright = String("LegalCopyright");
+    ASSERT_TRUE(copyright);
+    EXPECT_EQ(*copyright, "Copyright © Orvantis");
 }
 
 TEST_F(SetupExeVersion, OnlyTranslationIsUsEnglishUnicode) {
     void* value = nullptr;
     UINT length = 0;
-    ASSERT_TRUE(::VerQueryValueA(info_.data(), "\\VarFileInfo\\Translation", &value, &length));
+    ASSERT_TRUE(::VerQueryValueW(info_.data(), L"\\VarFileInfo\\Translation", &value, &length));
     ASSERT_EQ(length, sizeof(DWORD));
     DWORD translation = 0;
     std::memcpy(&translation, value, sizeof translation);
@@ -83,7 +85,7 @@ TEST_F(SetupExeVersion, OnlyTranslationIsUsEnglishUnicode) {
 TEST_F(SetupExeVersion, NumericFieldsComeFromTheVersionText) {
     void* value = nullptr;
     UINT length = 0;
-    ASSERT_TRUE(::VerQueryValueA(info_.data(), "\\", &value, &length));
+    ASSERT_TRUE(::VerQueryValueW(info_.data(), L"\\", &value, &length));
     ASSERT_EQ(length, sizeof(VS_FIXEDFILEINFO));
     VS_FIXEDFILEINFO fixed;
     std::memcpy(&fixed, value, sizeof fixed);

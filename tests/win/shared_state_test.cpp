@@ -36,7 +36,7 @@ TEST_F(SharedStateTest, InitialValuesAndIdentity) {
     EXPECT_EQ(ProgName, "Quon");
     EXPECT_EQ(ProgCaption, "Quon");
     EXPECT_EQ(ProgVersion, "2.6.15f.132");
-    EXPECT_EQ(ProgNameLocal, "\xCA\xE2\xEE\xED");  // "Квон" in code page 1251
+    EXPECT_EQ(ProgNameLocal, "Квон");
     EXPECT_EQ(ProgVersionMajor, 2);
     EXPECT_EQ(ProgVersionMinor, 6);
 }
@@ -102,9 +102,9 @@ TEST_P(BilingualBoxTest, PassesTheExactArguments) {
     RussianUi = p.russian;
     int result = 0;
     if (p.warning)
-        result = ShowWarning("English text", "\xD0\xF3\xF1\xF1\xEA\xE8\xE9");
+        result = ShowWarning("English text", "Русский");
     else
-        ShowError("English text", "\xD0\xF3\xF1\xF1\xEA\xE8\xE9");
+        ShowError("English text", "Русский");
     ASSERT_EQ(ui.boxes.size(), 1u);
     const auto& box = ui.boxes[0];
     EXPECT_EQ(box.function, p.function);
@@ -120,12 +120,12 @@ TEST_P(BilingualBoxTest, PassesTheExactArguments) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BilingualBoxTest,
-    ::testing::Values(BoxCase{false, false, "MessageBoxA", "English text", "Quon", 0x00200010, 0},
-                      BoxCase{true, false, "MessageBoxExA", "\xD0\xF3\xF1\xF1\xEA\xE8\xE9",
-                              "\xCA\xE2\xEE\xED", 0x00200010, 0x19},
-                      BoxCase{false, true, "MessageBoxA", "English text", "Quon", 0x00042030, 0},
-                      BoxCase{true, true, "MessageBoxExA", "\xD0\xF3\xF1\xF1\xEA\xE8\xE9", "\xCA\xE2\xEE\xED",
-                              0x00042030, 0x19}),
+    ::testing::Values(
+        BoxCase{false, false, "MessageBoxW", "English text", "Quon", 0x00200010, 0},
+        BoxCase{true, false, "MessageBoxExW", "Русский", "Квон", 0x00200010, 0x19},
+        BoxCase{false, true, "MessageBoxW", "English text", "Quon", 0x00042030, 0},
+        BoxCase{true, true, "MessageBoxExW", "Русский", "Квон", 0x00042030,
+                0x19}),
     [](const auto& info) {
         return std::string(info.param.russian ? "Russian" : "English") +
                (info.param.warning ? "Warning" : "Error");

@@ -106,7 +106,7 @@ TEST_P(WizardPathTest, NextOnTheOptionsPageChecksTheRuleAndTheFolder) {
     }
     ASSERT_EQ(ui_.boxes.size(), 1u);
     const quon::test::BoxCall& box = ui_.boxes[0];
-    EXPECT_EQ(box.function, "MessageBoxExA");
+    EXPECT_EQ(box.function, "MessageBoxExW");
     EXPECT_EQ(box.owner, nullptr);
     EXPECT_EQ(box.text, c.warning);
     EXPECT_EQ(box.caption, ProgNameLocal);
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                                [](const std::string& base) { return base + "sub\\deeper\\QUON"; }, nullptr},
                       PathCase{"ExistingFolderWithTheRuleWord",
                                [](const std::string& base) {
-                                   ::CreateDirectoryA((base + "QuOn").c_str(), nullptr);
+                                   quon::test::MakeFolder((base + "QuOn"));
                                    return base + "QuOn\\";
                                },
                                nullptr},
@@ -290,10 +290,10 @@ TEST_F(WizardFlowTest, TheFolderDialogReplacesThePathWhenAFolderIsChosen) {
     GoToOptionsPage(form);
     BrowseRecord record;
     const HWND wizard = form.Handle();
-    ui_.browse = [&](LPBROWSEINFOA info) -> LPITEMIDLIST {
+    ui_.browse = [&](LPBROWSEINFOW info) -> LPITEMIDLIST {
         ++record.calls;
         record.wizardVisible = ::IsWindowVisible(wizard);
-        record.title = info->lpszTitle ? info->lpszTitle : "";
+        record.title = platform::Utf8(info->lpszTitle, 4096);
         return ::ILCreateFromPathA(chosen.path().c_str());
     };
     Click(form.PathBitBtn);
@@ -313,7 +313,7 @@ TEST_F(WizardFlowTest, ACancelledFolderDialogLeavesTheEditAndNextReadsItAgain) {
     const std::string typed = base.path() + "Quon";
     Type(form.PathLabeledEdit, typed);
     int calls = 0;
-    ui_.browse = [&](LPBROWSEINFOA) -> LPITEMIDLIST {
+    ui_.browse = [&](LPBROWSEINFOW) -> LPITEMIDLIST {
         ++calls;
         return nullptr;
     };

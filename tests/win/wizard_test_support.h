@@ -9,6 +9,7 @@
 
 #include "lang/lang_unit.h"
 #include "platform/application.h"
+#include "platform/wide_text.h"
 #include "app/setup_driver.h"
 #include "app/setup_form.h"
 #include "state/shared_state.h"
@@ -57,7 +58,7 @@ public:
         static int counter = 0;
         path_ = std::string(temp) + "wizardtest_" + std::to_string(::GetCurrentProcessId()) + "_" +
                 std::to_string(counter++) + "_" + std::to_string(::GetTickCount()) + "\\";
-        ::CreateDirectoryA(path_.c_str(), nullptr);
+        quon::test::MakeFolder(path_);
     }
     ~PlainScratchDir() { quon::test::DeleteTree(path_); }
     PlainScratchDir(const PlainScratchDir&) = delete;
@@ -81,14 +82,15 @@ inline void PressKey(WPARAM key) {
 
 inline void Click(const platform::TControl& control) { ::SendMessageA(control.Handle(), BM_CLICK, 0, 0); }
 
+// Texts go in and come out of the real windows as UTF-16; the tests hold them as UTF-8.
 inline void Type(const platform::TControl& control, const std::string& text) {
-    ::SendMessageA(control.Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    ::SendMessageW(control.Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(platform::Wide(text).c_str()));
 }
 
 inline std::string WindowText(HWND window) {
-    char text[4096] = {};
-    ::GetWindowTextA(window, text, sizeof text);
-    return text;
+    wchar_t text[4096] = {};
+    ::GetWindowTextW(window, text, 4096);
+    return platform::Utf8(text, 4096);
 }
 
 // The licence confirmed and Next pressed: the options page.
@@ -106,7 +108,7 @@ protected:
         savedRussianUi_ = RussianUi;
         RussianUi = false;
         InstallDir = languageHome_.path();
-        ::CreateDirectoryA((InstallDir + "language").c_str(), nullptr);
+        quon::test::MakeFolder((InstallDir + "language"));
         ASSERT_TRUE(quon::test::WriteFileBytes(InstallDir + "language\\english.lng", kWizardModule));
         ASSERT_TRUE(lang::LoadLanguage());
         ASSERT_EQ(lang::LangCharset, kModuleCharset);

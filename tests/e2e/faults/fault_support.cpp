@@ -256,28 +256,13 @@ RunRecord RunSetup(const InstallOptions& options) {
     return record;
 }
 
-std::string Ansi(const char8_t* utf8) {
-    const std::wstring wide = Wide(utf8);
-    const int n = ::WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), nullptr, 0,
-                                        nullptr, nullptr);
-    std::string out(static_cast<size_t>(n), '\0');
-    ::WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), out.data(), n, nullptr,
-                          nullptr);
-    return out;
-}
+std::string Utf8Of(const char8_t* utf8) { return reinterpret_cast<const char*>(utf8); }
 
 std::wstring Wide(const char8_t* utf8) {
     const char* text = reinterpret_cast<const char*>(utf8);
     const int n = ::MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
     std::wstring out(static_cast<size_t>(n > 0 ? n - 1 : 0), L'\0');
     if (n > 1) ::MultiByteToWideChar(CP_UTF8, 0, text, -1, out.data(), n);
-    return out;
-}
-
-std::wstring WideOfAnsi(const std::string& ansi) {
-    const int n = ::MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), static_cast<int>(ansi.size()), nullptr, 0);
-    std::wstring out(static_cast<size_t>(n), L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), static_cast<int>(ansi.size()), out.data(), n);
     return out;
 }
 

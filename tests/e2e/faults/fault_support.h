@@ -93,9 +93,8 @@ RunRecord RunSetup(const InstallOptions& options);
 bool StartSetup(pilot::SetupRun& run, const std::string& exe = QUON_SETUP_EXE, const std::string& cwd = "");
 
 // Texts in the ANSI code page of the scenario's locale, and as UTF-16.
-std::string Ansi(const char8_t* utf8);
+std::string Utf8Of(const char8_t* utf8);  // the setup and the pilot take texts as UTF-8
 std::wstring Wide(const char8_t* utf8);
-std::wstring WideOfAnsi(const std::string& ansi);
 std::string WideFileBytes(const std::wstring& path);  // empty when it cannot be read
 
 bool CopyFileTo(const std::string& from, const std::string& to);

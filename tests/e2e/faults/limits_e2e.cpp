@@ -10,7 +10,6 @@
 
 #include "e2e_support.h"
 #include "faults/fault_support.h"
-#include "text/cp1251.h"
 
 namespace quon::e2e {
 namespace {
@@ -40,7 +39,7 @@ std::string PathOfLength(size_t length) {
 
 // The file as the wide API sees it, also beyond MAX_PATH.
 Digest LongPathDigest(const std::string& path) {
-    const std::wstring wide = L"\\\\?\\" + WideOfAnsi(path);
+    const std::wstring wide = L"\\\\?\\" + pilot::Wide(path);
     if (::GetFileAttributesW(wide.c_str()) == INVALID_FILE_ATTRIBUTES) return {};
     return DigestOfBytes(WideFileBytes(wide));
 }
@@ -129,8 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, LongDestination,
 
 // ---- Folder names outside ASCII ------------------------------------------------------------------------
 
-// Installs into the typed folder (bytes of the ANSI code page) and checks, through the wide API, that every
-// file arrived under the folder of that Unicode name, and that the uninstall entry names it.
+// Installs into the typed folder and checks, through the wide API, that every file arrived under the folder
+// of that name, and that the uninstall entry names it.
 // Whether this Wine can give a file the folder's characters: under the Japanese, Chinese and Korean locales
 // it creates no file with a non-ASCII name when the machine lacks the matching Unix locale.
 bool CanNameAFolderLike(const std::u8string& folder) {
@@ -149,8 +148,7 @@ void ExpectInstalledUnder(const std::u8string& folder, UINT codePage) {
         GTEST_SKIP() << "this Wine creates no file with such a name under this locale (the machine lacks the "
                         "Unix locale), so the setup cannot be tried with it";
     }
-    const std::string typed = Ansi(folder.c_str());
-    ASSERT_EQ(WideOfAnsi(typed), Wide(folder.c_str())) << "the folder name does not fit the code page";
+    const std::string typed = Utf8Of(folder.c_str());
     InstallOptions options;
     options.folder = typed;
     RunRecord r = RunSetup(options);
@@ -160,7 +158,7 @@ void ExpectInstalledUnder(const std::u8string& folder, UINT codePage) {
     int intact = 0, checked = 0;
     for (const PayloadFile& f : InstalledFilesOf(typed + "\\")) {
         ++checked;
-        const std::string bytes = WideFileBytes(wideDir + WideOfAnsi(f.name));
+        const std::string bytes = WideFileBytes(wideDir + pilot::Wide(f.name));
         intact += bytes == f.fresh;
         EXPECT_TRUE(bytes == f.fresh) << f.name << " is not in the typed folder";
     }
@@ -170,13 +168,13 @@ void ExpectInstalledUnder(const std::u8string& folder, UINT codePage) {
 
 TEST(Limits, CyrillicFolderInTheRussianCodePage) {
     ExpectInstalledUnder(u8"C:\\Программы\\Звуки леса Quon", 1251);
-    const std::string menu = CommonProgramsDir() + text::Cp1251(u8"Квон") + "\\";
-    const Shortcut link = ReadShortcut(menu + text::Cp1251(u8"Квон") + ".lnk");
+    const std::string menu = CommonProgramsDir() + "Квон\\";
+    const Shortcut link = ReadShortcut(menu + "Квон.lnk");
     EXPECT_TRUE(link.loaded);
-    const std::string target = Ansi(u8"C:\\Программы\\Звуки леса Quon\\quon.exe");
-    EXPECT_EQ(
-        ::CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, link.path.c_str(), -1, target.c_str(), -1),
-        CSTR_EQUAL)
+    const std::wstring target = Wide(u8"C:\\Программы\\Звуки леса Quon\\quon.exe");
+    EXPECT_EQ(::CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, pilot::Wide(link.path).c_str(), -1,
+                               target.c_str(), -1),
+              CSTR_EQUAL)
         << link.path;
 }
 

@@ -1,5 +1,6 @@
 // Drives the real quon-setup.exe through its windows as a user would: finds its windows by class and
-// process, reads message boxes, clicks controls, types text, and captures the screen.
+// process, reads message boxes, clicks controls, types text, and captures the screen. Texts are read from
+// and typed into the windows as UTF-16 and held here as UTF-8, as are paths.
 #pragma once
 #include <windows.h>
 
@@ -7,6 +8,9 @@
 #include <vector>
 
 namespace quon::pilot {
+
+std::wstring Wide(const std::string& utf8);
+std::string Utf8(const std::wstring& wide);
 
 class SetupRun {
 public:

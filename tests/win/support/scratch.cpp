@@ -3,8 +3,13 @@
 #include <atomic>
 #include <cstdio>
 
+#include "platform/wide_text.h"
+
 namespace quon::test {
 namespace {
+
+using platform::Utf8;
+using platform::Wide;
 
 std::string UniqueName() {
     static std::atomic<unsigned> counter{0};
@@ -18,13 +23,13 @@ std::string UniqueName() {
 
 ScratchKey::ScratchKey() : path_("Software\\QuonTests\\" + UniqueName()) {}
 
-ScratchKey::~ScratchKey() { ::RegDeleteTreeA(HKEY_CURRENT_USER, path_.c_str()); }
+ScratchKey::~ScratchKey() { ::RegDeleteTreeW(HKEY_CURRENT_USER, Wide(path_).c_str()); }
 
 ScratchDir::ScratchDir() {
-    char temp[MAX_PATH] = {};
-    ::GetTempPathA(MAX_PATH, temp);
-    path_ = std::string(temp) + "quontest_" + UniqueName() + "\\";
-    ::CreateDirectoryA(path_.c_str(), nullptr);
+    wchar_t temp[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, temp);
+    path_ = Utf8(temp, MAX_PATH) + "quontest_" + UniqueName() + "\\";
+    ::CreateDirectoryW(Wide(path_).c_str(), nullptr);
 }
 
 ScratchDir::~ScratchDir() { DeleteTree(path_); }
@@ -32,27 +37,29 @@ ScratchDir::~ScratchDir() { DeleteTree(path_); }
 void DeleteTree(const std::string& folder) {
     std::string base = folder;
     if (!base.empty() && base.back() != '\\') base += '\\';
-    WIN32_FIND_DATAA data;
-    HANDLE find = ::FindFirstFileA((base + "*").c_str(), &data);
+    WIN32_FIND_DATAW data;
+    HANDLE find = ::FindFirstFileW(Wide(base + "*").c_str(), &data);
     if (find != INVALID_HANDLE_VALUE) {
         do {
-            const std::string name = data.cFileName;
+            const std::string name = Utf8(data.cFileName, MAX_PATH);
             if (name == "." || name == "..") continue;
-            const std::string full = base + name;
-            ::SetFileAttributesA(full.c_str(), FILE_ATTRIBUTE_NORMAL);
+            const std::wstring full = Wide(base + name);
+            ::SetFileAttributesW(full.c_str(), FILE_ATTRIBUTE_NORMAL);
             if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                DeleteTree(full);
+                DeleteTree(base + name);
             else
-                ::DeleteFileA(full.c_str());
-        } while (::FindNextFileA(find, &data));
+                ::DeleteFileW(full.c_str());
+        } while (::FindNextFileW(find, &data));
         ::FindClose(find);
     }
-    ::RemoveDirectoryA(base.c_str());
+    ::RemoveDirectoryW(Wide(base).c_str());
 }
+
+bool MakeFolder(const std::string& path) { return ::CreateDirectoryW(Wide(path).c_str(), nullptr) != FALSE; }
 
 std::string ReadFileBytes(const std::string& path) {
     std::string bytes;
-    HANDLE f = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    HANDLE f = ::CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (f == INVALID_HANDLE_VALUE) return bytes;
     char buf[65536];
@@ -63,7 +70,8 @@ std::string ReadFileBytes(const std::string& path) {
 }
 
 bool WriteFileBytes(const std::string& path, const std::string& bytes) {
-    HANDLE f = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE f = ::CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                             nullptr);
     if (f == INVALID_HANDLE_VALUE) return false;
     DWORD written = 0;
     const BOOL ok = ::WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
@@ -72,12 +80,12 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes) {
 }
 
 bool FileExists(const std::string& path) {
-    const DWORD a = ::GetFileAttributesA(path.c_str());
+    const DWORD a = ::GetFileAttributesW(Wide(path).c_str());
     return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool DirExists(const std::string& path) {
-    const DWORD a = ::GetFileAttributesA(path.c_str());
+    const DWORD a = ::GetFileAttributesW(Wide(path).c_str());
     return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
 }
 

@@ -1,4 +1,4 @@
-// Throwaway places for tests: a registry key and a folder that are removed afterwards.
+// Throwaway places for tests: a registry key and a folder that are removed afterwards. Paths are UTF-8.
 #pragma once
 #include <windows.h>
 
@@ -33,6 +33,7 @@ private:
 };
 
 void DeleteTree(const std::string& folder);
+bool MakeFolder(const std::string& path);  // one folder; its parent must exist
 std::string ReadFileBytes(const std::string& path);
 bool WriteFileBytes(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);

@@ -1,5 +1,7 @@
 #include "support/ui_recorder.h"
 
+#include "platform/wide_text.h"
+
 namespace quon::test {
 
 UiRecorder::UiRecorder() {
@@ -9,20 +11,21 @@ UiRecorder::UiRecorder() {
         if (answer) return answer(call);
         return (call.type & MB_TYPEMASK) == MB_YESNO ? IDNO : IDOK;
     };
-    ui.messageBoxA = [respond](HWND w, LPCSTR text, LPCSTR caption, UINT type) {
-        return respond(BoxCall{"MessageBoxA", w, text ? text : "", caption ? caption : "", type, 0});
+    ui.messageBox = [respond](HWND w, const std::string& text, const std::string& caption, UINT type) {
+        return respond(BoxCall{"MessageBoxW", w, text, caption, type, 0});
     };
-    ui.messageBoxExA = [respond](HWND w, LPCSTR text, LPCSTR caption, UINT type, WORD lang) {
-        return respond(BoxCall{"MessageBoxExA", w, text ? text : "", caption ? caption : "", type, lang});
+    ui.messageBoxEx = [respond](HWND w, const std::string& text, const std::string& caption, UINT type,
+                                WORD lang) {
+        return respond(BoxCall{"MessageBoxExW", w, text, caption, type, lang});
     };
-    ui.shBrowseForFolderA = [this](LPBROWSEINFOA info) -> LPITEMIDLIST {
+    ui.shBrowseForFolder = [this](LPBROWSEINFOW info) -> LPITEMIDLIST {
         return browse ? browse(info) : nullptr;
     };
-    ui.shellExecuteA = [this](HWND, LPCSTR verb, LPCSTR file, LPCSTR params, LPCSTR dir, INT show) {
-        char cwd[MAX_PATH] = {};
-        ::GetCurrentDirectoryA(MAX_PATH, cwd);
-        launches.push_back(
-            {verb ? verb : "", file ? file : "", params ? params : "", dir ? dir : "", cwd, static_cast<int>(show)});
+    ui.shellExecute = [this](HWND, const std::string& verb, const std::string& file,
+                             const std::string& params, const std::string& dir, INT show) {
+        wchar_t cwd[MAX_PATH] = {};
+        ::GetCurrentDirectoryW(MAX_PATH, cwd);
+        launches.push_back({verb, file, params, dir, platform::Utf8(cwd, MAX_PATH), static_cast<int>(show)});
         return reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(42));
     };
 }

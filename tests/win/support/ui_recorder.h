@@ -11,14 +11,15 @@
 namespace quon::test {
 
 struct BoxCall {
-    std::string function;  // "MessageBoxA" or "MessageBoxExA"
+    std::string function;  // "MessageBoxW" or "MessageBoxExW"
     HWND owner = nullptr;
     std::string text;
     std::string caption;
     UINT type = 0;
-    WORD language = 0;  // MessageBoxExA only
+    WORD language = 0;  // MessageBoxExW only
 };
 
+// Texts as UTF-8.
 struct ShellExecuteCall {
     std::string verb, file, parameters, directory, currentDirectory;
     int show = 0;
@@ -36,7 +37,7 @@ public:
     // Answers a box; by default IDOK for OK boxes and IDNO for questions.
     std::function<int(const BoxCall&)> answer;
     // Answers the folder dialog; null means "cancelled". Receives the dialog description.
-    std::function<LPITEMIDLIST(LPBROWSEINFOA)> browse;
+    std::function<LPITEMIDLIST(LPBROWSEINFOW)> browse;
 };
 
 }  // namespace quon::test

@@ -1,0 +1,44 @@
+// Plain windows of the program's own that are not forms (the progress window and its children): a window
+// class, a window with a text, the default procedure, a message loop, and window texts.
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+namespace quon::platform {
+
+struct WindowClassSpec {
+    std::string name;
+    UINT style = 0;
+    WNDPROC procedure = nullptr;
+    int classExtra = 0;
+    int windowExtra = 0;
+    HICON icon = nullptr;
+    HICON smallIcon = nullptr;
+    HCURSOR cursor = nullptr;
+    HBRUSH background = nullptr;
+};
+
+// Registers the class for the program's module; false when Windows refuses it.
+bool RegisterWindowClass(const WindowClassSpec& spec);
+
+// A window of the class (of the program's module) with the text given; null when it could not be made.
+HWND CreateTextWindow(DWORD exStyle, const std::string& className, const std::string& text, DWORD style,
+                      const RECT& bounds, HWND parent);
+
+LRESULT DefaultWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Gets and dispatches the thread's messages until WM_QUIT; an error of GetMessage (-1) does not end it.
+void RunThreadMessageLoop();
+
+bool SetWindowTextOf(HWND window, const std::string& text);
+std::string WindowTextOf(HWND window);
+
+// The program's icon and cursor resources by their identifiers (MAKEINTRESOURCE), or the system's own.
+HICON LoadIconById(HINSTANCE instance, int id);
+HCURSOR LoadSystemCursor(LPCWSTR id);
+
+// The first top-level window of the class, of any process.
+HWND FindTopLevelWindow(const std::string& className);
+
+}  // namespace quon::platform
