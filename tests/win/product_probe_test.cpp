@@ -54,7 +54,9 @@ TEST(ProductProbe, RunningProductIsRecognisedAndQuitsOnRequest) {
 
     const DWORD before = ::GetTickCount();
     RequestProductQuit();
-    EXPECT_GE(::GetTickCount() - before, 500u);  // the fixed pause after the request
+    // The fixed pause of 512 ms after the request; the tick counter is coarse and lags on a loaded machine,
+    // so the bound only tells a pause from none.
+    EXPECT_GE(::GetTickCount() - before, 400u);
     ASSERT_TRUE(product.waitForExit(10000));
     EXPECT_TRUE(ProductNotRunning());
     EXPECT_NE(test::ReadFileBytes(log).find("quit-request"), std::string::npos);
