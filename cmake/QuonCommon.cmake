@@ -13,6 +13,9 @@ if(WIN32)
     # Small, static, no mingw DLLs on a clean Windows.
     add_compile_options(-ffunction-sections -fdata-sections)
     add_link_options(-static -static-libgcc -static-libstdc++ -Wl,--gc-sections)
+    # The setup's libraries carry link-time-optimisation code as well (res/CMakeLists.txt); every other
+    # program links their ordinary code.
+    add_link_options(-fno-lto)
 else()
     option(QUON_FUZZ "Native tree with clang: build the fuzz targets with libFuzzer" OFF)
     if(QUON_FUZZ)
