@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -79,23 +78,24 @@ VersionVerdict CompareVersions(VersionCarrier carrier, const std::string& temp, 
     return v;
 }
 
-// The resource's bytes, copied whole; false when there is no such resource.
+// The resource's bytes, copied whole into bytes; false when there is no such resource. The buffer is
+// reused from file to file, so that its pages are not made and zeroed anew for each; a buffer too small for
+// this file is freed before the larger one is made, so that the two never exist at once.
 bool LoadPayload(const std::string& resName, const std::string& fileType, std::vector<char>& bytes) {
     const HMODULE self = ::GetModuleHandleA(nullptr);
     const HRSRC found = ::FindResourceA(self, resName.c_str(), fileType.c_str());
     if (!found) return false;
     const HGLOBAL loaded = ::LoadResource(self, found);
-    const void* data = loaded ? ::LockResource(loaded) : nullptr;
+    const char* data = loaded ? static_cast<const char*>(::LockResource(loaded)) : nullptr;
     if (!data) return false;
     const DWORD size = ::SizeofResource(self, found);
-    bytes.resize(size);  // may raise std::bad_alloc: a failure of the file like any other
-    if (size) std::memcpy(bytes.data(), data, size);
+    if (size > bytes.capacity()) std::vector<char>().swap(bytes);
+    bytes.assign(data, data + size);  // may raise std::bad_alloc: a failure of the file like any other
     return true;
 }
 
 FileOutcome InstallOne(const std::string& resName, const std::string& fileType, const std::string& dest,
-                       bool compare) {
-    std::vector<char> bytes;
+                       bool compare, std::vector<char>& bytes) {
     bool older = false;
     try {
         // A missing resource writes nothing: an installed file stays as it is.
@@ -162,7 +162,8 @@ void WaitForFile(const std::string& dest, FileOutcome outcome) {
 
 void InstallFile(const std::string& resName, const std::string& fileType, const std::string& dest,
                  bool compare) {
-    InstallOne(resName, fileType, dest, compare);
+    std::vector<char> bytes;
+    InstallOne(resName, fileType, dest, compare, bytes);
 }
 
 bool InstallFiles() {
@@ -182,12 +183,13 @@ bool InstallFiles() {
         }
     }
 
+    std::vector<char> bytes;  // the current file's, whole
     for (int k = 1; k <= count; ++k) {
         const std::string entry(FirstListEntry(FileList));
         const std::string fileType = EntryType(entry);
         const std::string dest = DestinationFor(setup::InstallDir, entry, fileType);
         progress::SetProgressText(dest);
-        const FileOutcome outcome = InstallOne(EntryStem(entry), fileType, dest, true);
+        const FileOutcome outcome = InstallOne(EntryStem(entry), fileType, dest, true, bytes);
         progress::SetProgressPosition(k);
         WaitForFile(dest, outcome);
         FileList = std::string(RestOfList(FileList));
