@@ -1,9 +1,11 @@
 // One benchmark round inside Wine: starts the floor program and the real quon-setup.exe, drives the setup
 // through its wizard as a user would and times what a user waits for. Prints one "name value" line per figure
-// (milliseconds, bytes); script/bench gathers the rounds.
+// (milliseconds, bytes); script/bench gathers the rounds. The step "peer" drives the NSIS installer of the
+// same payload through its pages instead, and prints the same figures for it.
 //
 // bench_pilot --setup EXE --idle EXE [--dlls a.dll,b.dll] [--copy-src DIR --copy-dst DIR] [--folder DIR]
 //             [--steps empty,idle,setup,copy] [--poll-ms 2]
+// bench_pilot --peer EXE --steps peer [--copy-src DIR] [--folder DIR]
 #include <windows.h>
 #include <commctrl.h>
 #include <psapi.h>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "bench_clock.h"
+#include "bench_peer_pages.h"
 #include "bench_process.h"
 #include "bench_wizard.h"
 #include "pilot/pilot.h"
@@ -25,7 +28,7 @@ namespace {
 constexpr DWORD kWindowTimeoutMs = 120000;
 
 struct Options {
-    std::string setup, idle, copySrc, copyDst, folder;
+    std::string setup, idle, peer, copySrc, copyDst, folder;
     std::vector<std::string> dlls;
     std::string steps = "empty,idle,setup,copy";
     DWORD pollMs = 2;
@@ -51,6 +54,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         const std::string key = argv[i], value = argv[i + 1];
         if (key == "--setup") o.setup = value;
         else if (key == "--idle") o.idle = value;
+        else if (key == "--peer") o.peer = value;
         else if (key == "--dlls") o.dlls = SplitCommas(value);
         else if (key == "--copy-src") o.copySrc = value;
         else if (key == "--copy-dst") o.copyDst = value;
@@ -59,7 +63,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         else if (key == "--poll-ms") o.pollMs = static_cast<DWORD>(std::atoi(value.c_str()));
         else return false;
     }
-    return !o.idle.empty() || !o.setup.empty();
+    return !o.idle.empty() || !o.setup.empty() || !o.peer.empty();
 }
 
 void Figure(const char* name, double value) { std::printf("%s %.1f\n", name, value); }
@@ -102,19 +106,25 @@ private:
     int samples_ = 0;
 };
 
-// Polls for a visible top-level window of the process every pollMs; ends early when the process has ended.
-// Each poll enumerates the windows through the Wine server, which the setup's own window calls share: a
-// finer poll would slow the setup down by more than it sharpens the figure.
-template <class Run, class OnPoll>
-HWND PollForWindow(const Run& run, const char* className, DWORD pollMs, OnPoll onPoll) {
+// Polls for a window that find returns every pollMs; ends early when the process has ended. Each poll
+// enumerates windows through the Wine server, which the setup's own window calls share: a finer poll would
+// slow the setup down by more than it sharpens the figure.
+template <class Run, class Find, class OnPoll>
+HWND PollUntil(const Run& run, DWORD pollMs, Find find, OnPoll onPoll) {
     const bench::Stopwatch watch;
     do {
         onPoll();
-        if (HWND w = pilot::FindProcessWindow(run.pid(), className)) return w;
+        if (HWND w = find()) return w;
         if (!run.Running()) return nullptr;
         ::Sleep(pollMs);
     } while (watch.Ms() < kWindowTimeoutMs);
     return nullptr;
+}
+
+// A visible top-level window of the process with this class.
+template <class Run, class OnPoll>
+HWND PollForWindow(const Run& run, const char* className, DWORD pollMs, OnPoll onPoll) {
+    return PollUntil(run, pollMs, [&] { return pilot::FindProcessWindow(run.pid(), className); }, onPoll);
 }
 
 template <class Run>
@@ -295,6 +305,58 @@ int StepSetup(const Options& o) {
     return 0;
 }
 
+// The NSIS peer, driven as the setup is: started without its checksum of the whole exe (/NCRC), timed to
+// its licence page, then from Install to its completion box; the same figures as the setup's.
+int StepPeer(const Options& o) {
+    bench::Process peer;
+    const bench::Stopwatch launch;
+    if (!peer.StartCommand(Quoted(o.peer) + " /NCRC")) return Fail("cannot start the peer");
+    HWND wizard = nullptr;
+    const HWND licence = PollUntil(peer, o.pollMs, [&] {
+        wizard = pilot::FindProcessWindow(peer.pid(), "#32770");
+        return wizard ? bench::peer::LicenceCheckBox(wizard) : nullptr;
+    }, [] {});
+    const double launchMs = launch.Ms();
+    if (!licence) return Fail("the peer showed no licence page");
+    Figure("launch_ms", launchMs);
+
+    ::Sleep(300);  // a user reads the page first
+    const HWND next = bench::peer::NextButton(wizard);
+    if (!next) return Fail("the peer's Next button was not found");
+    pilot::Click(licence);
+    pilot::Click(next);
+    const HWND path = PollUntil(peer, o.pollMs, [&] { return bench::peer::FolderEdit(wizard); }, [] {});
+    if (!path) return Fail("the peer showed no folder page");
+    ::Sleep(300);
+    if (!o.folder.empty()) pilot::SetText(path, o.folder);
+    std::string folder = pilot::WindowText(path);
+    if (!folder.empty() && folder.back() != '\\') folder += '\\';
+
+    MemoryProbe probe(peer.pid());
+    const bench::Stopwatch install;
+    pilot::Click(next);
+    const HWND box = PollUntil(peer, o.pollMs, [&] { return bench::peer::OtherDialog(peer.pid(), wizard); },
+                               [&] { probe.Sample(); });
+    const double installMs = install.Ms();
+    if (!box) return Fail("the peer showed no completion box");
+    probe.Sample();
+    ::Sleep(100);  // the box lays out its text
+    const std::string text = pilot::WindowText(::GetDlgItem(box, 0xFFFF));
+    Figure("install_ms", installMs);
+    Figure("install_private_peak_bytes", probe.peak());
+    Figure("install_memory_samples", static_cast<unsigned long long>(probe.samples()));
+    std::printf("box %s\n", bench::OneLine(text).c_str());
+    pilot::AnswerMessageBox(box, IDOK);
+    if (!peer.WaitForExit(30000)) return Fail("the peer did not end after its completion box");
+    if (!o.copySrc.empty()) {
+        int count = 0;
+        std::string problem;
+        if (!SameFiles(o.copySrc, folder, count, problem)) return Fail(problem);
+        Figure("installed_files_checked", static_cast<unsigned long long>(count));
+    }
+    return 0;
+}
+
 // A plain copy of the same files inside Wine, and the cost of starting the copying command alone.
 int StepCopy(const Options& o) {
     if (o.copySrc.empty() || o.copyDst.empty()) return Fail("--copy-src and --copy-dst are needed");
@@ -314,7 +376,8 @@ int main(int argc, char** argv) {
     Options o;
     if (!ParseOptions(argc, argv, o)) {
         std::fprintf(stderr, "usage: bench_pilot --setup EXE --idle EXE [--dlls A,B] [--copy-src DIR --copy-dst DIR]"
-                             " [--folder DIR] [--steps empty,idle,setup,copy]\n");
+                             " [--folder DIR] [--steps empty,idle,setup,copy]\n"
+                             "       bench_pilot --peer EXE --steps peer [--copy-src DIR] [--folder DIR]\n");
         return 2;
     }
     // Each step stands alone: one that fails does not keep the others from being measured.
@@ -323,6 +386,7 @@ int main(int argc, char** argv) {
     if (o.Has("idle")) status |= StepIdle(o);
     if (o.Has("setup")) status |= StepSetup(o);
     if (o.Has("copy")) status |= StepCopy(o);
+    if (o.Has("peer")) status |= StepPeer(o);
     std::fflush(stdout);
     return status;
 }

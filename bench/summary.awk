@@ -2,7 +2,8 @@
 # round that measured both the figure and its floor; the table shows their medians with min and max.
 # Variables: reps, quick, largest (the largest installed file), files (files of the main installation),
 # growth (CASE FILES BYTES lines), sections (NAME SIZE of the exe), plotdata (written for the plot),
-# pictures and manifest (bytes of the non-payload resources).
+# pictures and manifest (bytes of the non-payload resources), peer (1: the NSIS peer's rounds are there, as
+# cases named peer-CASE, paired with the setup's round by round).
 
 function sort_values(a, n,    i, j, t) {
     for (i = 2; i <= n; i++) {
@@ -27,6 +28,18 @@ function stats(values, count, key,    a, n, i) {
 function add(key, value) { series[key, ++nseries[key]] = value }
 
 function value(c, r, name) { return ((c, r, name) in v) ? v[c, r, name] : "" }
+
+# One line of the side-by-side table: the setup's median, the peer's, the median ratio of the rounds.
+function beside(label, key, unit, target,    line) {
+    if (!stats(series, nseries, key)) { printf "%-52s %s\n", label, "not measured"; return }
+    line = sprintf("%-52s %10s", label, fmt(stat["med"], unit))
+    stats(series, nseries, key "_peer")
+    line = line sprintf(" %9s", fmt(stat["med"], unit))
+    stats(series, nseries, key "_vs")
+    line = line sprintf(" %6.2f [%.2f-%.2f]", stat["med"], stat["min"], stat["max"])
+    if (target == "") printf "%s  report only\n", line
+    else printf "%s  <= %.2f  %s\n", line, target, stat["med"] <= target ? "met" : "NOT met"
+}
 
 function fmt(x, unit) {
     if (x == "") return "-"
@@ -120,10 +133,42 @@ END {
         printf "        (.rsrc beyond the payload: pictures %.1f KB, manifest %.1f KB, the rest the resource directory)\n", pictures / 1024, manifest / 1024
     }
 
+    if (peer) {
+        for (r = 1; r <= maxround["main"]; r++) {
+            launch = value("main", r, "launch_ms"); theirs = value("peer-main", r, "launch_ms")
+            if (launch != "" && theirs != "") {
+                add("b_launch", launch - pauses_before_wizard); add("b_launch_peer", theirs)
+                add("b_launch_vs", (launch - pauses_before_wizard) / theirs)
+            }
+            install = value("main", r, "install_ms"); theirs = value("peer-main", r, "install_ms")
+            if (install != "" && theirs != "") {
+                add("b_install", install - files * 128); add("b_install_peer", theirs)
+                add("b_install_vs", (install - files * 128) / theirs)
+            }
+            peak = value("main", r, "install_private_peak_bytes"); theirs = value("peer-main", r, "install_private_peak_bytes")
+            if (peak != "" && theirs != "") { add("b_memory", peak); add("b_memory_peer", theirs); add("b_memory_vs", peak / theirs) }
+        }
+        peerexe = value("peer-main", 1, "exe_bytes")
+        if (exe != "" && carried != "" && peerexe != "") {
+            add("b_size", exe - carried); add("b_size_peer", peerexe - carried)
+            add("b_size_vs", (exe - carried) / (peerexe - carried))
+        }
+        printf "\n== quon-setup.exe beside an NSIS installer of the same payload (%d round%s, ratios round by round)\n", reps, reps == 1 ? "" : "s"
+        printf "%-52s %10s %9s %18s  %s\n", "figure (medians)", "Quon Setup", "NSIS", "Quon/NSIS [min-max]", "target"
+        beside("launch to the first page, beyond the 13 pauses (ms)", "b_launch", "ms", 1.0)
+        beside("Next/Install to the completion box, beyond the 19 pauses", "b_install", "ms", 1.0)
+        beside("exe beyond the files it carries (KB)", "b_size", "KB", 1.0)
+        beside("private memory peak while installing (MB)", "b_memory", "MB", "")
+        printf "NSIS: started with /NCRC (no checksum of the whole exe); it writes the 13 modules in its files page,\n"
+        printf "        the setup before its wizard. Memory's target is the floor above (the largest file beyond idle).\n"
+    }
+
     if (quick) exit
     # Growth of the install time with the payload: bytes (scaled banks) and file count (another folder).
     printf "\n== install time against the payload (medians of %d rounds)\n", reps
-    printf "%-8s %6s %10s %12s %14s %10s %7s\n", "case", "files", "MB", "install ms", "minus pauses", "xcopy ms", "ratio"
+    printf "%-8s %6s %10s %12s %14s %10s %7s", "case", "files", "MB", "install ms", "minus pauses", "xcopy ms", "ratio"
+    if (peer) printf " %9s %9s", "NSIS ms", "Quon/NSIS"
+    printf "\n"
     while ((getline line < growth) > 0) {
         split(line, g, " ")
         gc = g[1]; gfiles = g[2]; gbytes = g[3]
@@ -133,12 +178,20 @@ END {
             install = value(gc, r, "install_ms"); copy = value(gc, r, "xcopy_ms")
             if (install == "" || copy == "") continue
             add("i", install); add("n", install - gfiles * 128); add("c", copy); add("q", (install - gfiles * 128) / copy)
+            theirs = value("peer-" gc, r, "install_ms")
+            if (theirs != "") { add("p", theirs); add("pq", (install - gfiles * 128) / theirs) }
         }
         if (!stats(series, nseries, "i")) { printf "%-8s %6d %10.1f   not measured\n", gc, gfiles, gbytes / 1048576; continue }
         im = stat["med"]; stats(series, nseries, "n"); nm = stat["med"]
         stats(series, nseries, "c"); cm = stat["med"]; stats(series, nseries, "q"); qm = stat["med"]
-        printf "%-8s %6d %10.1f %12.0f %14.0f %10.0f %7.2f\n", gc, gfiles, gbytes / 1048576, im, nm, cm, qm
-        printf "%s %d %.3f %.0f %.0f %.0f\n", gc, gfiles, gbytes / 1048576, im, nm, cm > plotdata
+        printf "%-8s %6d %10.1f %12.0f %14.0f %10.0f %7.2f", gc, gfiles, gbytes / 1048576, im, nm, cm, qm
+        pm = "-"
+        if (stats(series, nseries, "p")) {
+            pm = stat["med"]; stats(series, nseries, "pq")
+            printf " %9.0f %9.2f", pm, stat["med"]
+        } else if (peer) printf " %9s %9s", "-", "-"
+        printf "\n"
+        printf "%s %d %.3f %.0f %.0f %.0f %s\n", gc, gfiles, gbytes / 1048576, im, nm, cm, pm > plotdata
     }
     close(plotdata)
 }

@@ -81,8 +81,7 @@ VersionVerdict CompareVersions(VersionCarrier carrier, const std::string& temp, 
 }  // namespace
 
 FileOutcome InstallFile(const std::string& resName, const std::string& fileType, const std::string& dest,
-                        bool compare) {
-    std::vector<char> bytes;
+                        bool compare, std::vector<char>& bytes) {
     bool older = false;
     try {
         // A missing resource writes nothing: an installed file stays as it is.
@@ -170,12 +169,13 @@ bool InstallFiles() {
         }
     }
 
+    std::vector<char> buffer;  // the current file's bytes, whole; reused from file to file
     for (int k = 1; k <= count; ++k) {
         const std::string entry(FirstListEntry(FileList));
         const std::string fileType = EntryType(entry);
         const std::string dest = DestinationFor(state::InstallDir, entry, fileType);
         progress::SetProgressText(dest);
-        const FileOutcome outcome = InstallFile(EntryStem(entry), fileType, dest, true);
+        const FileOutcome outcome = InstallFile(EntryStem(entry), fileType, dest, true, buffer);
         progress::SetProgressPosition(k);
         WaitForFile(dest, outcome);
         FileList = std::string(RestOfList(FileList));

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace quon::payload {
 
@@ -13,9 +14,10 @@ bool InstallFiles();
 // What InstallFile left at Dest: its new bytes, the installed file it kept, or nothing it could vouch for.
 enum class FileOutcome { kWritten, kKept, kFailed };
 
-// Writes one resource to Dest, comparing versions with an installed file when Compare is set.
+// Writes one resource to Dest, comparing versions with an installed file when Compare is set. The resource's
+// bytes are copied into bytes, a buffer that is handed from file to file so that its memory is reused.
 FileOutcome InstallFile(const std::string& resName, const std::string& fileType, const std::string& dest,
-                        bool compare);
+                        bool compare, std::vector<char>& bytes);
 
 // How much the longest path that the setup writes under the installation folder adds to the folder's path.
 std::size_t LongestInstalledSuffix();

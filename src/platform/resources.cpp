@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <cstring>
-
 #include "platform/wide_text.h"
 
 namespace quon::platform {
@@ -13,11 +11,13 @@ bool LoadResourceBytes(const std::string& name, const std::string& type, std::ve
     const HRSRC found = ::FindResourceW(self, Wide(name).c_str(), Wide(type).c_str());
     if (!found) return false;
     const HGLOBAL loaded = ::LoadResource(self, found);
-    const void* data = loaded ? ::LockResource(loaded) : nullptr;
+    const char* data = loaded ? static_cast<const char*>(::LockResource(loaded)) : nullptr;
     if (!data) return false;
     const DWORD size = ::SizeofResource(self, found);
-    bytes.resize(size);  // may raise std::bad_alloc, which the caller treats as a failure of the file
-    if (size) std::memcpy(bytes.data(), data, size);
+    // A buffer too small for this resource is freed before the larger one is made, so that the two never
+    // exist at once; one that is large enough is reused, so its pages are not made and zeroed anew.
+    if (size > bytes.capacity()) std::vector<char>().swap(bytes);
+    bytes.assign(data, data + size);  // may raise std::bad_alloc, which the caller treats as a failure
     return true;
 }
 

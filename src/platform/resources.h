@@ -5,7 +5,8 @@
 
 namespace quon::platform {
 
-// A copy of the whole resource; false when the program has no such resource.
+// A copy of the whole resource in bytes, whose memory is reused when it is large enough; false when the
+// program has no such resource.
 bool LoadResourceBytes(const std::string& name, const std::string& type, std::vector<char>& bytes);
 
 }  // namespace quon::platform

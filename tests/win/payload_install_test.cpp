@@ -228,7 +228,8 @@ TEST_F(PayloadTest, YesReplacesTheNewerInstalledBank) {
 
 TEST_F(PayloadTest, WithoutCompareAnOlderFileIsWrittenWithoutQuestion) {
     ASSERT_TRUE(WriteFileBytes(Path("ptbank.3bs"), BankBytes(12)));
-    InstallFile("PTBANK", "3bs", Path("ptbank.3bs"), false);
+    std::vector<char> buffer;
+    InstallFile("PTBANK", "3bs", Path("ptbank.3bs"), false, buffer);
     EXPECT_TRUE(ui_.boxes.empty());
     EXPECT_TRUE(HasBytes(Path("ptbank.3bs"), ResourceBytes("PTBANK", "3BS")));
     EXPECT_FALSE(FileExists(Path("ptbank.3bs0")));
@@ -313,7 +314,8 @@ TEST_F(PayloadTest, ProgressWindowIsHiddenDuringTheQuestionAndComesBackEmptied) 
         visibleDuringQuestion = ::IsWindowVisible(window) != 0;
         return IDNO;
     };
-    InstallFile("PTBANK", "3bs", Path("ptbank.3bs"), true);
+    std::vector<char> buffer;
+    InstallFile("PTBANK", "3bs", Path("ptbank.3bs"), true, buffer);
     ASSERT_EQ(ui_.boxes.size(), 1u);
     EXPECT_FALSE(visibleDuringQuestion);
     EXPECT_TRUE(::IsWindowVisible(window));

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "platform/application.h"
 #include "platform/button_controls.h"
 #include "platform/containers.h"
 #include "platform/form.h"
+#include "platform/picture.h"
 #include "platform/static_controls.h"
 
 namespace quon::platform {
@@ -50,6 +52,43 @@ TEST(WizardWidgetsTest, MissingPicturesLeaveTheControlsWorkingWithoutThem) {
     ::UpdateWindow(form.Handle());  // draws the image and the button with nothing to show but the caption
     ::SendMessageA(button.Handle(), BM_CLICK, 0, 0);
     EXPECT_EQ(clicks, 1);
+}
+
+// The alpha of the icon's pixel (x, y), counted from the top left.
+int IconAlpha(HICON icon, int size, int x, int y) {
+    ICONINFO info{};
+    if (!::GetIconInfo(icon, &info)) return -1;
+    unique_hgdiobj colour(info.hbmColor), mask(info.hbmMask);
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = size;
+    format.bmiHeader.biHeight = -size;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    std::vector<DWORD> pixels(static_cast<size_t>(size) * size);
+    HDC screen = ::GetDC(nullptr);
+    const int rows = ::GetDIBits(screen, info.hbmColor, 0, size, pixels.data(), &format, DIB_RGB_COLORS);
+    ::ReleaseDC(nullptr, screen);
+    return rows == size ? static_cast<int>(pixels[static_cast<size_t>(y) * size + x] >> 24) : -1;
+}
+
+// The icon's frames are PNG images: each size the program asks for decodes, round and see-through outside.
+TEST(WizardWidgetsTest, TheIconLoadsAtEachOfItsSizesWithItsTransparency) {
+    for (int size : {16, 32, 48, 64}) {
+        SCOPED_TRACE(size);
+        const unique_hicon icon = LoadIconResource("QUON_ICON", size);
+        ASSERT_TRUE(icon);
+        ICONINFO info{};
+        ASSERT_TRUE(::GetIconInfo(icon.get(), &info));
+        unique_hgdiobj colour(info.hbmColor), mask(info.hbmMask);
+        BITMAP bitmap{};
+        ASSERT_TRUE(::GetObjectA(info.hbmColor, sizeof bitmap, &bitmap));
+        EXPECT_EQ(bitmap.bmWidth, size);
+        EXPECT_EQ(bitmap.bmHeight, size);
+        EXPECT_EQ(IconAlpha(icon.get(), size, 0, 0), 0);  // a corner, outside the disc
+        EXPECT_EQ(IconAlpha(icon.get(), size, size / 2, size / 2), 255);
+    }
 }
 
 }  // namespace
