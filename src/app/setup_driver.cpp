@@ -14,7 +14,7 @@
 #include "platform/errors.h"
 #include "platform/handles.h"
 #include "platform/ui_seam.h"
-#include "text/ascii_case.h"
+#include "text/folder_case.h"
 #include "text/cp1251.h"
 #include "state/product_identity.h"
 #include "app/product_probe.h"
@@ -60,6 +60,15 @@ void ShowCompletionBox() {
                                  static_cast<WORD>(lang::MessageLangId & 0xFFFF));
 }
 
+// Files that were reported one by one: the installation is not complete, and the user learns what to do.
+void ShowFailedFilesBox(int count) {
+    const std::string n = std::to_string(count);
+    ShowError(n + (count == 1 ? " file of " : " files of ") + ProgCaption +
+                  " could not be installed. Close the programs that use them and run the setup again.",
+              text::Cp1251(u8"Не удалось установить файлов программы ") + ProgNameLocal + ": " + n +
+                  text::Cp1251(u8". Закройте программы, которые их используют, и запустите установку снова."));
+}
+
 }  // namespace
 
 bool PrepareSetup() {
@@ -92,10 +101,15 @@ void FinishSetup() {
     integration::RemoveAutoStart();
     payload::FileList = kPayloadList;
     OsDescription = osinfo::GetOsDescription();
-    if (OsDescription.find("Server") != std::string::npos) payload::FileList += kServerOnlyFile;
-    if (text::LowerAscii(PreviousInstallDir) != text::LowerAscii(InstallDir)) payload::FileList = LangFileList + payload::FileList;
+    if (osinfo::RunsOnServer()) payload::FileList += kServerOnlyFile;
+    if (!text::SameFolderIgnoringAsciiCase(PreviousInstallDir, InstallDir))
+        payload::FileList = LangFileList + payload::FileList;
     // An installation that stopped early has shown its own message: no success box, no product start.
     if (!integration::RegisterProduct(MakeDesktopShortcut)) return;
+    if (payload::FailedFileCount > 0) {
+        ShowFailedFilesBox(payload::FailedFileCount);
+        return;
+    }
     ShowCompletionBox();
     if (RunAfterInstall) integration::RunProgram();
 }

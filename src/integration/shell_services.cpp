@@ -58,6 +58,9 @@ void RunProgram() {
     // The full path, so that the shell starts this copy and never one that App Paths or PATH would find.
     const std::string program = InstallDir + ProgName + ".exe";
     ::SetCurrentDirectoryA(InstallDir.c_str());
+    // The desktop shell runs as the user without the setup's elevation: the product started through it
+    // does too. Only where no desktop shell answers is it started from the setup itself.
+    if (platform::Ui().desktopShellExecute(program.c_str(), InstallDir.c_str(), SW_SHOWNORMAL)) return;
     platform::Ui().shellExecuteA(nullptr, "open", program.c_str(), nullptr, InstallDir.c_str(),
                                  SW_SHOWNORMAL);
 }

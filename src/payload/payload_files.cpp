@@ -6,7 +6,7 @@
 
 namespace quon::payload {
 
-bool WriteWholeFile(const std::string& path, const void* data, std::size_t size, bool durable) {
+bool WriteWholeFile(const std::string& path, const void* data, std::size_t size) {
     if (size > MAXDWORD) return false;
     platform::unique_file file(::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -24,8 +24,8 @@ bool WriteWholeFile(const std::string& path, const void* data, std::size_t size,
         next += piece;
         left -= piece;
     }
-    // A copy that is to replace an installed file is on disk before the replacement.
-    ok = ok && (!durable || ::FlushFileBuffers(file.get()));
+    // The copy is on disk before it takes the real name.
+    ok = ok && ::FlushFileBuffers(file.get());
     ok = ::CloseHandle(file.release()) && ok;
     if (!ok) ::DeleteFileA(path.c_str());
     return ok;
@@ -47,6 +47,11 @@ bool CanReplaceInstalled(const std::string& dest) {
 bool ReplaceInstalled(const std::string& temp, const std::string& dest) {
     if (!CanReplaceInstalled(dest)) return false;
     return ::MoveFileExA(temp.c_str(), dest.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+bool NameFreshFile(const std::string& temp, const std::string& dest) {
+    // No replacing: a file that appeared meanwhile under dest is not overwritten.
+    return ::MoveFileExA(temp.c_str(), dest.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 }  // namespace quon::payload

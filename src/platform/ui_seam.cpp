@@ -2,6 +2,8 @@
 
 #include <shellapi.h>
 
+#include "platform/shell_start.h"
+
 namespace quon::platform {
 
 UiSeam RealUi() {
@@ -13,6 +15,9 @@ UiSeam RealUi() {
         return ::MessageBoxExA(w, text, caption, type, lang);
     };
     ui.shBrowseForFolderA = [](LPBROWSEINFOA info) { return ::SHBrowseForFolderA(info); };
+    ui.desktopShellExecute = [](LPCSTR file, LPCSTR directory, INT show) {
+        return StartThroughDesktopShell(file, directory, show);
+    };
     ui.shellExecuteA = [](HWND w, LPCSTR verb, LPCSTR file, LPCSTR params, LPCSTR dir, INT show) {
         return ::ShellExecuteA(w, verb, file, params, dir, show);
     };

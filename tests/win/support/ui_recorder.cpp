@@ -18,6 +18,12 @@ UiRecorder::UiRecorder() {
     ui.shBrowseForFolderA = [this](LPBROWSEINFOA info) -> LPITEMIDLIST {
         return browse ? browse(info) : nullptr;
     };
+    ui.desktopShellExecute = [this](LPCSTR file, LPCSTR dir, INT show) {
+        char cwd[MAX_PATH] = {};
+        ::GetCurrentDirectoryA(MAX_PATH, cwd);
+        launches.push_back({"open", file ? file : "", "", dir ? dir : "", cwd, static_cast<int>(show), true});
+        return desktopShellAnswers;
+    };
     ui.shellExecuteA = [this](HWND, LPCSTR verb, LPCSTR file, LPCSTR params, LPCSTR dir, INT show) {
         char cwd[MAX_PATH] = {};
         ::GetCurrentDirectoryA(MAX_PATH, cwd);
