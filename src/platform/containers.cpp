@@ -111,7 +111,7 @@ LRESULT CALLBACK TGroupBox::SubclassProc(HWND window, UINT message, WPARAM wPara
             case WM_LBUTTONDBLCLK:
             case WM_LBUTTONUP:
                 // A button takes the focus when it is clicked; a click on the box's empty inside leaves the
-                // focus where it was (on the default button, Enter there would end the setup).
+                // focus where it was (Enter on the box would go to the default button and end the setup).
                 return 0;
             case WM_ERASEBKGND:
                 // Nor does it paint its inside: fill it, so that the controls it covers do not show.
