@@ -32,6 +32,9 @@ std::string OsDescription;
 
 namespace {
 
+// The language modules that the preparation could not write into the proposed folder.
+int PreparationFailedFiles = 0;
+
 // The default profile's settings are seeded from the user's only when they hold no language choice yet;
 // any error here is ignored and the preparation goes on.
 void SeedDefaultProfileSettings() {
@@ -52,6 +55,8 @@ void RemoveProfileOnlySettings() {
         if (SettingsRegistry->ValueExists(name)) SettingsRegistry->DeleteValue(name);
 }
 
+}  // namespace
+
 void ShowCompletionBox() {
     const std::string product = lang::LangString(lang::entry::kProgName) + " " + ProgVersion + "\r\n" + lang::LangString(lang::entry::kProgDescr0);
     const std::string text = lang::LangFormat(lang::entry::kInstallDone, {product});
@@ -69,8 +74,6 @@ void ShowFailedFilesBox(int count) {
                   text::Cp1251(u8". Закройте программы, которые их используют, и запустите установку снова."));
 }
 
-}  // namespace
-
 bool PrepareSetup() {
     SetProductIdentity();
     if (!integration::DiscoverEnvironment()) return false;
@@ -87,6 +90,7 @@ bool PrepareSetup() {
     LangFileList = kLangModuleList;
     payload::FileList = LangFileList;
     payload::InstallFiles();  // a failure has shown its message; the language check below then stops
+    PreparationFailedFiles = payload::FailedFileCount;
     SeedDefaultProfileSettings();
     RemoveProfileOnlySettings();
     return lang::LoadLanguage();
@@ -102,12 +106,14 @@ void FinishSetup() {
     payload::FileList = kPayloadList;
     OsDescription = osinfo::GetOsDescription();
     if (osinfo::RunsOnServer()) payload::FileList += kServerOnlyFile;
-    if (!text::SameFolderIgnoringAsciiCase(PreviousInstallDir, InstallDir))
-        payload::FileList = LangFileList + payload::FileList;
+    const bool sameFolder = text::SameFolderIgnoringAsciiCase(PreviousInstallDir, InstallDir);
+    if (!sameFolder) payload::FileList = LangFileList + payload::FileList;
     // An installation that stopped early has shown its own message: no success box, no product start.
     if (!integration::RegisterProduct(MakeDesktopShortcut)) return;
-    if (payload::FailedFileCount > 0) {
-        ShowFailedFilesBox(payload::FailedFileCount);
+    // The modules that the preparation could not write are not installed unless they were written again.
+    const int failed = payload::FailedFileCount + (sameFolder ? PreparationFailedFiles : 0);
+    if (failed > 0) {
+        ShowFailedFilesBox(failed);
         return;
     }
     ShowCompletionBox();

@@ -100,6 +100,11 @@ protected:
         EXPECT_EQ(link.arguments, "");
         EXPECT_EQ(link.iconPath, target);
         EXPECT_EQ(link.iconIndex, 0);
+        // The show command as the link file holds it (the link object reads 5 back as 1): the header's
+        // 32-bit value at offset 0x3C.
+        const std::string bytes = test::ReadFileBytes(linkFile);
+        ASSERT_GE(bytes.size(), 0x40u);
+        EXPECT_EQ(std::string(bytes, 0x3C, 4), std::string("\x05\0\0\0", 4)) << linkFile;
     }
 
     test::ComScope com;

@@ -300,7 +300,10 @@ INSTANTIATE_TEST_SUITE_P(Forms, ProgressTitleTest,
                                            TitleCase{"SelectedModule", 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PayloadTest, ProgressWindowIsHiddenDuringTheQuestionAndComesBackEmptied) {
+// Whatever the answer, the window comes back after the question.
+class QuestionAnswerTest : public PayloadTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(QuestionAnswerTest, ProgressWindowIsHiddenDuringTheQuestionAndComesBackEmptied) {
     progress::ShowProgress("Title", "Status");
     progress::SetProgressRange(1);  // returns once the window exists
     const HWND window = progress::ProgressWindowHandle();
@@ -309,7 +312,7 @@ TEST_F(PayloadTest, ProgressWindowIsHiddenDuringTheQuestionAndComesBackEmptied) 
     bool visibleDuringQuestion = true;
     ui_.answer = [&](const quon::test::BoxCall&) {
         visibleDuringQuestion = ::IsWindowVisible(window) != 0;
-        return IDNO;
+        return GetParam();
     };
     InstallFile("PTBANK", "3bs", Path("ptbank.3bs"), true);
     ASSERT_EQ(ui_.boxes.size(), 1u);
@@ -317,7 +320,11 @@ TEST_F(PayloadTest, ProgressWindowIsHiddenDuringTheQuestionAndComesBackEmptied) 
     EXPECT_TRUE(::IsWindowVisible(window));
     EXPECT_EQ(WindowText(window), "");
     EXPECT_EQ(WindowText(progress::StatusLabelHandle()), "");
+    EXPECT_TRUE(HasBytes(Path("ptbank.3bs"), GetParam() == IDYES ? ResourceBytes("PTBANK", "3BS") : BankBytes(12)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, QuestionAnswerTest, ::testing::Values(IDYES, IDNO),
+                         [](const auto& info) { return std::string(info.param == IDYES ? "Yes" : "No"); });
 
 TEST_F(PayloadTest, AfterAQuestionTheTitleStaysEmptyAndTheNextFileFillsTheStatus) {
     ASSERT_TRUE(WriteFileBytes(Path("ptbank.3bs"), BankBytes(12)));
