@@ -68,10 +68,11 @@ void ShowCompletionBox() {
 // Files that were reported one by one: the installation is not complete, and the user learns what to do.
 void ShowFailedFilesBox(int count) {
     const std::string n = std::to_string(count);
-    ShowError(n + (count == 1 ? " file of " : " files of ") + ProgCaption +
-                  " could not be installed. Close the programs that use them and run the setup again.",
-              text::Cp1251(u8"Не удалось установить файлов программы ") + ProgNameLocal + ": " + n +
-                  text::Cp1251(u8". Закройте программы, которые их используют, и запустите установку снова."));
+    ShowError(
+        n + (count == 1 ? " file of " : " files of ") + ProgCaption +
+            " could not be installed. Close the programs that use them and run the setup again.",
+        text::Cp1251(u8"Не удалось установить файлов программы ") + ProgNameLocal + ": " + n +
+            text::Cp1251(u8". Закройте программы, которые их используют, и запустите установку снова."));
 }
 
 bool PrepareSetup() {

@@ -60,14 +60,16 @@ bool RegisterProduct(bool desktopShortcut) {
         if (!entryExisted) SettingsRegistry->DeleteKey(entryKey);
     };
     try {
-        if (!SettingsRegistry->OpenKey(entryKey, true)) throw platform::RegistryError("Cannot open " + entryKey);
+        if (!SettingsRegistry->OpenKey(entryKey, true))
+            throw platform::RegistryError("Cannot open " + entryKey);
         WriteUninstallEntry();
     } catch (const std::exception&) {
         // Without its entry the product could not be removed: nothing is installed.
         forgetNewEntry();
         const std::string key = "HKEY_LOCAL_MACHINE\\" + entryKey;
-        ShowError("Can't write the uninstall entry " + key + ".",
-                  text::Cp1251(u8"Не удаётся записать сведения для удаления программы в раздел ") + key + ".");
+        ShowError(
+            "Can't write the uninstall entry " + key + ".",
+            text::Cp1251(u8"Не удаётся записать сведения для удаления программы в раздел ") + key + ".");
         OpenSettingsKey();
         return false;
     }
@@ -93,8 +95,8 @@ bool RegisterProduct(bool desktopShortcut) {
         const std::string product = InstallDir + ProgName + ".exe";
         CreateShortcut(product, CommonMenuDir + name + ".lnk", description);
         if (desktopShortcut) CreateShortcut(product, CommonDesktopDir + name + ".lnk", description);
-        CreateShortcut(InstallDir + "uninstall.exe", CommonMenuDir + lang::LangString(lang::entry::kUninstall) + ".lnk",
-                       description);
+        CreateShortcut(InstallDir + "uninstall.exe",
+                       CommonMenuDir + lang::LangString(lang::entry::kUninstall) + ".lnk", description);
     } catch (const std::exception&) {
         // A shortcut that could not be made is not reported; the installation itself is complete.
     }

@@ -17,7 +17,8 @@ namespace {
 class Bstr {
 public:
     explicit Bstr(const std::string& text) {
-        const int count = ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+        const int count =
+            ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
         value_ = ::SysAllocStringLen(nullptr, static_cast<UINT>(count));
         if (value_ && count > 0)
             ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), value_, count);
@@ -44,14 +45,16 @@ bool DesktopShellDispatch(com_ptr<IShellDispatch2>& shell) {
     location.lVal = CSIDL_DESKTOP;
     long window = 0;
     com_ptr<IDispatch> desktop;
-    if (windows->FindWindowSW(&location, &root, SWC_DESKTOP, &window, SWFO_NEEDDISPATCH, desktop.put()) != S_OK ||
+    if (windows->FindWindowSW(&location, &root, SWC_DESKTOP, &window, SWFO_NEEDDISPATCH, desktop.put()) !=
+            S_OK ||
         !desktop)
         return false;
 
     com_ptr<IServiceProvider> services;
     if (FAILED(desktop->QueryInterface(IID_IServiceProvider, services.put_void()))) return false;
     com_ptr<IShellBrowser> browser;
-    if (FAILED(services->QueryService(SID_STopLevelBrowser, IID_IShellBrowser, browser.put_void()))) return false;
+    if (FAILED(services->QueryService(SID_STopLevelBrowser, IID_IShellBrowser, browser.put_void())))
+        return false;
     com_ptr<IShellView> view;
     if (FAILED(browser->QueryActiveShellView(view.put())) || !view) return false;
     com_ptr<IDispatch> background;

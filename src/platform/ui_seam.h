@@ -1,5 +1,6 @@
 // The one seam of the program: message boxes, the folder dialog, starting a program through the desktop shell
-// and ShellExecuteA go through these function objects, whose defaults are the real calls, so that tests can record the exact arguments and answer.
+// and ShellExecuteA go through these function objects, whose defaults are the real calls, so that tests can
+// record the exact arguments and answer.
 #pragma once
 #include <windows.h>
 #include <shlobj.h>

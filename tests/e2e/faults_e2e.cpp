@@ -415,7 +415,8 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      [](const RunRecord& r, const std::string&) {
                          // The proposed folder cannot be made: the setup says so and ends before the wizard.
-                         EXPECT_EQ(r.boxes, std::vector<std::string>{"Can't create C:\\Gone\\Nature\\Quon\\."});
+                         EXPECT_EQ(r.boxes,
+                                   std::vector<std::string>{"Can't create C:\\Gone\\Nature\\Quon\\."});
                          EXPECT_FALSE(r.wizardShown);
                          EXPECT_FALSE(DirExists("C:\\Gone"));
                      }},
@@ -516,11 +517,12 @@ TEST(Faults, KilledAtRandomMomentsThenCompletedBySecondRun) {
             totalIntact += c.intact();
             EXPECT_EQ(c.intact(), c.checked) << "lost or damaged: " << Join(c.bad);
         }
-        std::printf("trial %2d: killed %4lu ms into the %s%s: %d files checked, %d old, %d new, %d absent, %d "
-                    "damaged\n",
-                    trial, static_cast<unsigned long>(delay), fresh ? "first " : "",
-                    inPreparation ? "preparation" : "installation", c.checked, c.oldBytes, c.newBytes, c.missing,
-                    c.damaged);
+        std::printf(
+            "trial %2d: killed %4lu ms into the %s%s: %d files checked, %d old, %d new, %d absent, %d "
+            "damaged\n",
+            trial, static_cast<unsigned long>(delay), fresh ? "first " : "",
+            inPreparation ? "preparation" : "installation", c.checked, c.oldBytes, c.newBytes, c.missing,
+            c.damaged);
 
         // A second run completes the installation.
         RunRecord second = RunSetup(InstallOptions{});
@@ -530,8 +532,9 @@ TEST(Faults, KilledAtRandomMomentsThenCompletedBySecondRun) {
         EXPECT_EQ(after.newBytes, after.checked) << Join(after.bad);
         EXPECT_EQ(TemporaryCopies(dir), std::vector<std::string>{});
     }
-    std::printf("kill trials: %d trials run, %d files checked, %d intact or absent; %d second runs completed\n",
-                kTrials + kFreshTrials, totalChecked, totalIntact, completedRuns);
+    std::printf(
+        "kill trials: %d trials run, %d files checked, %d intact or absent; %d second runs completed\n",
+        kTrials + kFreshTrials, totalChecked, totalIntact, completedRuns);
 }
 
 // ---- A small drive that fills up -----------------------------------------------------------------------

@@ -218,9 +218,9 @@ TEST(Install, PathRulesAndAnotherFolder) {
 TEST(Install, CancelKeepsOnlyThePreparation) {
     const std::string userKey = "Software\\Orv's\\Quon";
     // The values that belong to one user's machine and are removed from the default profile's copy.
-    const char* const removed[] = {"DeviceIndex", "AutoStart",   "AutoStartIndex", "BirdsActivity", "BirdsFlight",
-                                   "Crickets",    "BrookLevel",  "BrookLevelN",    "BrookSound",    "BrookSoundN",
-                                   "FluteFreq",   "GuitarFreq"};
+    const char* const removed[] = {"DeviceIndex", "AutoStart",   "AutoStartIndex", "BirdsActivity",
+                                   "BirdsFlight", "Crickets",    "BrookLevel",     "BrookLevelN",
+                                   "BrookSound",  "BrookSoundN", "FluteFreq",      "GuitarFreq"};
     RegSetDword(HKEY_CURRENT_USER, userKey, "Volume", 7);
     for (const char* name : removed) RegSetDword(HKEY_CURRENT_USER, userKey, name, 3);
     RegSetString(HKEY_CURRENT_USER, userKey, "LangFile", "german.lng");

@@ -322,7 +322,7 @@ TEST(ServerSystem, ByTheRecordsProductTypeOrTheWordInTheDescription) {
         bool server;
     };
     const Case cases[] = {
-        {Ws, 1, false},  {Ws, 48, false}, {Ws, 8, false},  {Ws, 7, true},   // "Standard Server" names it
+        {Ws, 1, false},  {Ws, 48, false}, {Ws, 8, false},  {Ws, 7, true},  // "Standard Server" names it
         {Dc, 8, true},   {Dc, 7, true},   {Dc, 18, true},  {Srv, 7, true},  {Srv, 8, true},
         {Srv, 10, true}, {Srv, 12, true}, {Srv, 14, true}, {Srv, 15, true}, {Srv, 17, true},
         {Srv, 18, true}, {Srv, 19, true}, {Srv, 24, true}, {Srv, 29, true}, {Srv, 0, true},

@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         // In a single-byte code page 0x83 is a character of its own and "A" after it folds.
         FolderCase{"SingleByteCodePageFoldsAfter83", false, "C:\\\x83\x41\\", "C:\\\x83\x61\\", true},
         // Shift-JIS "ア" (83 41) and "ヂ" (83 61) are different characters.
-        FolderCase{"ShiftJisSecondBytesDoNotFold", true, "C:\\\x83\x41\\Quon\\", "C:\\\x83\x61\\Quon\\", false},
+        FolderCase{"ShiftJisSecondBytesDoNotFold", true, "C:\\\x83\x41\\Quon\\", "C:\\\x83\x61\\Quon\\",
+                   false},
         FolderCase{"ShiftJisSameCharacterLatinInOtherCase", true, "C:\\\x83\x41Quon\\", "c:\\\x83\x41QUON\\",
                    true},
         // A lead byte at the very end has no second byte: it compares as a byte.

@@ -228,7 +228,8 @@ TEST_P(FailingInstallationTest, LeavesNoDeadEntryOfItsOwnAndAnEmptyMenu) {
     ASSERT_TRUE(::CreateDirectoryA(InstallDir.c_str(), nullptr));
     ASSERT_TRUE(test::WriteFileBytes(InstallDir + "language", "not a folder"));
     if (GetParam().entryExisted) {
-        ASSERT_TRUE(test::WriteRawString(HKEY_LOCAL_MACHINE, kUninstallKey, "Comments", "an earlier installation"));
+        ASSERT_TRUE(
+            test::WriteRawString(HKEY_LOCAL_MACHINE, kUninstallKey, "Comments", "an earlier installation"));
     }
     payload::FileList = "english.lng;";
 
@@ -241,7 +242,8 @@ TEST_P(FailingInstallationTest, LeavesNoDeadEntryOfItsOwnAndAnEmptyMenu) {
         EXPECT_EQ(Entry("DisplayName").text(), "Quon Player");
     } else {
         HKEY key = nullptr;
-        EXPECT_NE(::RegOpenKeyExA(HKEY_LOCAL_MACHINE, kUninstallKey.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS)
+        EXPECT_NE(::RegOpenKeyExA(HKEY_LOCAL_MACHINE, kUninstallKey.c_str(), 0, KEY_READ, &key),
+                  ERROR_SUCCESS)
             << "the entry made by this run names no uninstaller and is gone";
         if (key) ::RegCloseKey(key);
     }
@@ -271,11 +273,14 @@ TEST_F(RegistrationTest, AnUnwritableEntryIsReportedAndNothingIsInstalled) {
         const std::string key = "HKEY_LOCAL_MACHINE\\" + UninstallKeyPath + "Quon";
         ASSERT_EQ(ui.boxes.size(), 1u);
         EXPECT_EQ(ui.boxes[0].type, 0x00200010u);
-        EXPECT_EQ(ui.boxes[0].text,
-                  russian ? "\xCD\xE5 \xF3\xE4\xE0\xB8\xF2\xF1\xFF \xE7\xE0\xEF\xE8\xF1\xE0\xF2\xFC \xF1\xE2\xE5\xE4"
-                            "\xE5\xED\xE8\xFF \xE4\xEB\xFF \xF3\xE4\xE0\xEB\xE5\xED\xE8\xFF \xEF\xF0\xEE\xE3\xF0\xE0"
-                            "\xEC\xEC\xFB \xE2 \xF0\xE0\xE7\xE4\xE5\xEB " + key + "."
-                          : "Can't write the uninstall entry " + key + ".");
+        EXPECT_EQ(
+            ui.boxes[0].text,
+            russian
+                ? "\xCD\xE5 \xF3\xE4\xE0\xB8\xF2\xF1\xFF \xE7\xE0\xEF\xE8\xF1\xE0\xF2\xFC \xF1\xE2\xE5\xE4"
+                  "\xE5\xED\xE8\xFF \xE4\xEB\xFF \xF3\xE4\xE0\xEB\xE5\xED\xE8\xFF \xEF\xF0\xEE\xE3\xF0\xE0"
+                  "\xEC\xEC\xFB \xE2 \xF0\xE0\xE7\xE4\xE5\xEB " +
+                      key + "."
+                : "Can't write the uninstall entry " + key + ".");
         EXPECT_TRUE(test::DirExists(UserMenuDir)) << "no folder work after the failed write";
         EXPECT_EQ(payload::FileList, "qidemo.txt;") << "no installation";
         EXPECT_FALSE(test::FileExists(InstallDir + "qidemo.txt"));

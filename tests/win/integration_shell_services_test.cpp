@@ -330,7 +330,8 @@ TEST_F(RunProgramTest, StartsTheCopyInInstallDirWithThatFolderCurrent) {
         return throughDesktop = real.desktopShellExecute(file, dir, show);
     };
     RunProgram();
-    std::printf("the product was started %s\n", throughDesktop ? "through the desktop shell" : "by ShellExecuteA");
+    std::printf("the product was started %s\n",
+                throughDesktop ? "through the desktop shell" : "by ShellExecuteA");
     ::SetEnvironmentVariableA("QUON_STANDIN_LIFETIME_MS", nullptr);
     ::SetEnvironmentVariableA("QUON_STANDIN_LOG", nullptr);
 

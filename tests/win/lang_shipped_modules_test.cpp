@@ -191,9 +191,11 @@ TEST(CodesList, EveryLocaleLineAgreesWithWhatWindowsReports) {
     // Montenegro (3098 is named among the Cyrillic-script locales that do not get the Russian texts).
     const std::vector<LCID> unknownToWine = {2074, 3098};
     // Older Windows names of a language that Windows now names otherwise.
-    const std::vector<std::pair<std::string, std::string>> olderNames = {
-        {"Azeri", "Azerbaijani"}, {"Bengali", "Bangla"}, {"Farsi", "Persian"},
-        {"Frisian", "Western"}, {"Setswana", "Tswana"}};
+    const std::vector<std::pair<std::string, std::string>> olderNames = {{"Azeri", "Azerbaijani"},
+                                                                         {"Bengali", "Bangla"},
+                                                                         {"Farsi", "Persian"},
+                                                                         {"Frisian", "Western"},
+                                                                         {"Setswana", "Tswana"}};
     std::vector<std::string> lines;
     for (std::size_t from = 0;;) {
         const std::size_t end = text.find("\r\n", from);

@@ -219,7 +219,8 @@ TEST_F(LangFixture, LaterModuleWinsASharedLocale) {
 // takes over the fallback module's locales, wherever the folder lists it. Its box language still falls back.
 TEST_F(LangFixture, AModuleWithoutItsOwnLocalesServesNone) {
     const std::string withoutCodes =
-        "Test language module\r\n[LangVer]\r\n2702\r\n\r\n[LangCharSet]\r\n1\r\n\r\n[ProgName]\r\nNo codes\r\n";
+        "Test language module\r\n[LangVer]\r\n2702\r\n\r\n[LangCharSet]\r\n1\r\n\r\n[ProgName]\r\nNo "
+        "codes\r\n";
     const std::string emptyCodes = Module("\r\n1031", "1", "Empty first line");
     for (const bool russianUi : {false, true}) {
         SCOPED_TRACE(russianUi ? "Cyrillic locale" : "English locale");

@@ -320,7 +320,8 @@ TEST_P(QuestionAnswerTest, ProgressWindowIsHiddenDuringTheQuestionAndComesBackEm
     EXPECT_TRUE(::IsWindowVisible(window));
     EXPECT_EQ(WindowText(window), "");
     EXPECT_EQ(WindowText(progress::StatusLabelHandle()), "");
-    EXPECT_TRUE(HasBytes(Path("ptbank.3bs"), GetParam() == IDYES ? ResourceBytes("PTBANK", "3BS") : BankBytes(12)));
+    EXPECT_TRUE(
+        HasBytes(Path("ptbank.3bs"), GetParam() == IDYES ? ResourceBytes("PTBANK", "3BS") : BankBytes(12)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, QuestionAnswerTest, ::testing::Values(IDYES, IDNO),
@@ -447,8 +448,8 @@ class NameWatch {
 public:
     explicit NameWatch(const std::string& folder)
         : folder_(::CreateFileA(folder.c_str(), FILE_LIST_DIRECTORY,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr)),
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr)),
           event_(::CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
         Arm();
     }
@@ -475,8 +476,9 @@ private:
         ::ResetEvent(event_.get());
         overlapped_ = {};
         overlapped_.hEvent = event_.get();
-        armed_ = folder_ && ::ReadDirectoryChangesW(folder_.get(), buffer_, sizeof buffer_, FALSE,
-                                                    FILE_NOTIFY_CHANGE_FILE_NAME, nullptr, &overlapped_, nullptr);
+        armed_ =
+            folder_ && ::ReadDirectoryChangesW(folder_.get(), buffer_, sizeof buffer_, FALSE,
+                                               FILE_NOTIFY_CHANGE_FILE_NAME, nullptr, &overlapped_, nullptr);
     }
     platform::unique_file folder_;
     platform::unique_handle event_;
@@ -507,7 +509,8 @@ TEST_F(PayloadTest, AFreshFileTakesItsRealNameOnlyWhenComplete) {
                              Written{L"ptbank.3bs", "ptbank.3bs", Path("ptbank.3bs")},
                              Written{L"ptquon.exe", "ptquon.exe", Path("ptquon.exe")},
                              Written{L"ptlang.lng", "ptlang.lng", LangPath("ptlang.lng")}}) {
-        EXPECT_EQ(std::count(created.begin(), created.end(), w.watched), 0) << w.entry << " was written in place";
+        EXPECT_EQ(std::count(created.begin(), created.end(), w.watched), 0)
+            << w.entry << " was written in place";
         EXPECT_EQ(std::count(renamedTo.begin(), renamedTo.end(), w.watched), 1) << w.entry;
         EXPECT_TRUE(HasBytes(w.path, ResourceOf(w.entry)));
         EXPECT_FALSE(FileExists(w.path + "0"));

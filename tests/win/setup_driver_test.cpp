@@ -17,7 +17,8 @@ using namespace state;
 
 // A module whose first LangCode is not the user's locale: the box language comes from the module.
 const char* const kModule =
-    "Driver test module\r\n[LangVer]\r\n2702\r\n\r\n[LangCode]\r\n2057\r\n1033\r\n\r\n[LangCharSet]\r\n255\r\n\r\n"
+    "Driver test "
+    "module\r\n[LangVer]\r\n2702\r\n\r\n[LangCode]\r\n2057\r\n1033\r\n\r\n[LangCharSet]\r\n255\r\n\r\n"
     "[ProgName]\r\nQuon Player\r\n\r\n[ProgDescr0]\r\nForest ambient sounds\r\n\r\n"
     "[InstallDone]\r\nThe %1 is now installed.\r\n";
 
@@ -64,8 +65,10 @@ TEST_F(FinishingBoxes, TheFailedFilesBoxCountsInBothLanguages) {
         std::string text;
     };
     const Case cases[] = {
-        {false, 1, "1 file of Quon could not be installed. Close the programs that use them and run the setup again."},
-        {false, 6, "6 files of Quon could not be installed. Close the programs that use them and run the setup again."},
+        {false, 1,
+         "1 file of Quon could not be installed. Close the programs that use them and run the setup again."},
+        {false, 6,
+         "6 files of Quon could not be installed. Close the programs that use them and run the setup again."},
         {true, 6,
          text::Cp1251(u8"Не удалось установить файлов программы ") + ProgNameLocal + ": 6" +
              text::Cp1251(u8". Закройте программы, которые их используют, и запустите установку снова.")},

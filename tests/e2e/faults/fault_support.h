@@ -89,9 +89,9 @@ struct InstallOptions {
     std::function<void(const Wizard&)> onWizard;  // called when the wizard is up, before any click
 };
 // Starts the setup and drives it as a user would: answers the boxes of the preparation, confirms the licence,
-// clears "run after install" (unless asked to keep it), types the folder, Next, answers the boxes of the installation and the
-// completion box, and waits for the process to end. When a box comes over the options page, the wizard is
-// cancelled after it. Every failure to end in time is a test failure.
+// clears "run after install" (unless asked to keep it), types the folder, Next, answers the boxes of the
+// installation and the completion box, and waits for the process to end. When a box comes over the options
+// page, the wizard is cancelled after it. Every failure to end in time is a test failure.
 RunRecord RunSetup(const InstallOptions& options);
 // Starts the setup (the stand-in product it may start ends soon) without driving it.
 bool StartSetup(pilot::SetupRun& run, const std::string& exe = QUON_SETUP_EXE, const std::string& cwd = "");
