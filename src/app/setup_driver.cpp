@@ -31,6 +31,9 @@ std::string OsDescription;
 
 namespace {
 
+// The language modules that the preparation could not write into the proposed folder.
+int PreparationFailedFiles = 0;
+
 // The default profile's settings are seeded from the user's only when they hold no language choice yet;
 // any error here is ignored and the preparation goes on.
 void SeedDefaultProfileSettings() {
@@ -51,6 +54,8 @@ void RemoveProfileOnlySettings() {
         if (SettingsRegistry->ValueExists(name)) SettingsRegistry->DeleteValue(name);
 }
 
+}  // namespace
+
 void ShowCompletionBox() {
     const std::string product = lang::LangString(lang::entry::kProgName) + " " + ProgVersion + "\r\n" + lang::LangString(lang::entry::kProgDescr0);
     const std::string text = lang::LangFormat(lang::entry::kInstallDone, {product});
@@ -58,7 +63,15 @@ void ShowCompletionBox() {
                                 static_cast<WORD>(lang::MessageLangId & 0xFFFF));
 }
 
-}  // namespace
+// Files that were reported one by one: the installation is not complete, and the user learns what to do.
+void ShowFailedFilesBox(int count) {
+    const std::string n = std::to_string(count);
+    ShowError(
+        n + (count == 1 ? " file of " : " files of ") + ProgCaption +
+            " could not be installed. Close the programs that use them and run the setup again.",
+        "Не удалось установить файлов программы " + ProgNameLocal + ": " + n +
+            ". Закройте программы, которые их используют, и запустите установку снова.");
+}
 
 bool PrepareSetup() {
     SetProductIdentity();
@@ -76,6 +89,7 @@ bool PrepareSetup() {
     LangFileList = kLangModuleList;
     payload::FileList = LangFileList;
     payload::InstallFiles();  // a failure has shown its message; the language check below then stops
+    PreparationFailedFiles = payload::FailedFileCount;
     SeedDefaultProfileSettings();
     RemoveProfileOnlySettings();
     return lang::LoadLanguage();
@@ -90,10 +104,17 @@ void FinishSetup() {
     integration::RemoveAutoStart();
     payload::FileList = kPayloadList;
     OsDescription = osinfo::GetOsDescription();
-    if (OsDescription.find("Server") != std::string::npos) payload::FileList += kServerOnlyFile;
-    if (text::LowerAscii(PreviousInstallDir) != text::LowerAscii(InstallDir)) payload::FileList = LangFileList + payload::FileList;
+    if (osinfo::RunsOnServer()) payload::FileList += kServerOnlyFile;
+    const bool sameFolder = text::EqualsIgnoringAsciiCase(PreviousInstallDir, InstallDir);
+    if (!sameFolder) payload::FileList = LangFileList + payload::FileList;
     // An installation that stopped early has shown its own message: no success box, no product start.
     if (!integration::RegisterProduct(MakeDesktopShortcut)) return;
+    // The modules that the preparation could not write are not installed unless they were written again.
+    const int failed = payload::FailedFileCount + (sameFolder ? PreparationFailedFiles : 0);
+    if (failed > 0) {
+        ShowFailedFilesBox(failed);
+        return;
+    }
     ShowCompletionBox();
     if (RunAfterInstall) integration::RunProgram();
 }

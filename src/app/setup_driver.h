@@ -12,4 +12,9 @@ extern std::string OsDescription;
 bool PrepareSetup();
 void FinishSetup();
 
+// The boxes that end the finishing phase: the success in the selected module's words, or how many files
+// could not be installed.
+void ShowCompletionBox();
+void ShowFailedFilesBox(int count);
+
 }  // namespace quon::app

@@ -47,33 +47,58 @@ bool RegisterProduct(bool desktopShortcut) {
     using namespace state;
     const std::string name = lang::LangString(lang::entry::kProgName);
     const std::string description = lang::LangText(lang::entry::kProgDescr0, false);
-    try {
+    const std::string entryKey = UninstallKeyPath + ProgName;
+    SettingsRegistry->SetRootKey(HKEY_LOCAL_MACHINE);
+    // An entry that this run creates and then cannot back with an installation is taken away again; one
+    // that was there before belongs to the earlier installation and stays.
+    const bool entryExisted = SettingsRegistry->KeyExists(entryKey);
+    auto forgetNewEntry = [&] {
+        SettingsRegistry->CloseKey();
         SettingsRegistry->SetRootKey(HKEY_LOCAL_MACHINE);
-        // Not tested: a key that failed to open makes the first write raise.
-        SettingsRegistry->OpenKey(UninstallKeyPath + ProgName, true);
+        if (!entryExisted) SettingsRegistry->DeleteKey(entryKey);
+    };
+    try {
+        if (!SettingsRegistry->OpenKey(entryKey, true))
+            throw platform::RegistryError("Cannot open " + entryKey);
         WriteUninstallEntry();
+    } catch (const std::exception&) {
+        // Without its entry the product could not be removed: nothing is installed.
+        forgetNewEntry();
+        const std::string key = "HKEY_LOCAL_MACHINE\\" + entryKey;
+        ShowError(
+            "Can't write the uninstall entry " + key + ".",
+            "Не удаётся записать сведения для удаления программы в раздел " + key + ".");
+        OpenSettingsKey();
+        return false;
+    }
 
+    bool installed = false;
+    try {
         DeleteFolder(UserMenuDir);
         DeleteFolder(UserMenuDirRu);
         DeleteFolder(CommonMenuDir);
         // A menu folder whose base was not found would be relative to wherever the setup was started.
         if (IsFullPath(CommonMenuDir)) platform::CreateFolder(CommonMenuDir);
         platform::CreateFolder(InstallDir);
+        installed = payload::InstallFiles();
+    } catch (const std::exception&) {
+        installed = false;  // an installation cut short is no success
+    }
+    if (!installed) {
+        forgetNewEntry();
+        return false;
+    }
 
-        if (!payload::InstallFiles()) {
-            SettingsRegistry->CloseKey();
-            return false;
-        }
-
+    try {
         const std::string product = InstallDir + ProgName + ".exe";
         CreateShortcut(product, CommonMenuDir + name + ".lnk", description);
         if (desktopShortcut) CreateShortcut(product, CommonDesktopDir + name + ".lnk", description);
-        CreateShortcut(InstallDir + "uninstall.exe", CommonMenuDir + lang::LangString(lang::entry::kUninstall) + ".lnk",
-                       description);
-        SettingsRegistry->CloseKey();
+        CreateShortcut(InstallDir + "uninstall.exe",
+                       CommonMenuDir + lang::LangString(lang::entry::kUninstall) + ".lnk", description);
     } catch (const std::exception&) {
-        // Ends the sequence without a message; what was done stays.
+        // A shortcut that could not be made is not reported; the installation itself is complete.
     }
+    SettingsRegistry->CloseKey();
     OpenSettingsKey();  // left open for the next user of the accessor
     return true;
 }

@@ -59,6 +59,9 @@ void RunProgram() {
     // The full path, so that the shell starts this copy and never one that App Paths or PATH would find.
     const std::string program = InstallDir + ProgName + ".exe";
     platform::SetCurrentFolder(InstallDir);
+    // The desktop shell runs as the user without the setup's elevation: the product started through it
+    // does too. Only where no desktop shell answers is it started from the setup itself.
+    if (platform::Ui().desktopShellExecute(program, InstallDir, SW_SHOWNORMAL)) return;
     platform::Ui().shellExecute(nullptr, "open", program, "", InstallDir, SW_SHOWNORMAL);
 }
 

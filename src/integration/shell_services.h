@@ -11,7 +11,8 @@ namespace quon::integration {
 bool BrowseForFolder(const std::string& title, std::string& path);
 // The dialog's callback: on BFFM_INITIALIZED selects the folder named by data. Always 0.
 int CALLBACK BrowseCallback(HWND window, UINT message, LPARAM lParam, LPARAM data);
-// Starts InstallDir + ProgName + ".exe" with InstallDir as its current folder; a failure is not reported.
+// Starts InstallDir + ProgName + ".exe" with InstallDir as its current folder, through the desktop shell
+// where one answers (so that it does not inherit the setup's elevation); a failure is not reported.
 void RunProgram();
 
 }  // namespace quon::integration

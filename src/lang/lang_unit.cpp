@@ -117,7 +117,13 @@ bool CheckModule(int index) {
     if (!SelectModule(index)) return false;
     int number = 0;
     if (!ToNumber(LangString(lang::entry::kLangVer), number)) return false;
-    const std::string codes = LangText(lang::entry::kLangCode, false);
+    // The locales are the module's own: a module without a list serves none (the fallback module's list
+    // would make it the choice for the fallback's locales).
+    const auto text = ReadSelected();
+    if (!text) return false;
+    const auto own = FindEntryText(text->bytes, lang::entry::kLangCode, false);
+    if (!own) return true;
+    const std::string& codes = *own;
     std::size_t from = 0;
     for (;;) {
         const std::size_t end = codes.find("\r\n", from);

@@ -15,4 +15,6 @@ std::string GetOsDescription() {
     return FormatOsDescription(identified, name, servicePack);
 }
 
+bool RunsOnServer() { return IsServerSystem(QueryOsFacts()); }
+
 }  // namespace quon::osinfo

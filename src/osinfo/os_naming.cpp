@@ -270,4 +270,14 @@ std::string FormatOsDescription(bool identified, const std::string& name, const 
     return name + " " + servicePack;
 }
 
+bool IsServerSystem(const OsFacts& f) {
+    constexpr std::uint8_t kDomainController = 2, kServer = 3;
+    if (f.platform == PlatformWindowsNt && f.extended &&
+        (f.productType == kDomainController || f.productType == kServer))
+        return true;
+    std::string name, servicePack;
+    const bool identified = NameWindows(f, name, servicePack);
+    return FormatOsDescription(identified, name, servicePack).find("Server") != std::string::npos;
+}
+
 }  // namespace quon::osinfo

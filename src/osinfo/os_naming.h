@@ -16,4 +16,8 @@ bool NameWindows(const OsFacts& facts, std::string& name, std::string& servicePa
 // "unknown" for a system not identified, else the name followed by the service pack when that is not blank.
 std::string FormatOsDescription(bool identified, const std::string& name, const std::string& servicePack);
 
+// Whether the setup installs the server-only program: the description names a server, or the version record
+// says the system is a server or a domain controller (many server editions' names lack the word).
+bool IsServerSystem(const OsFacts& facts);
+
 }  // namespace quon::osinfo

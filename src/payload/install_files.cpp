@@ -20,6 +20,7 @@
 namespace quon::payload {
 
 std::string FileList;
+int FailedFileCount = 0;
 
 namespace {
 
@@ -92,12 +93,19 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
         const VersionCarrier carrier = CarrierOf(fileType);
         const std::string temp = TemporaryName(dest);
         if (!platform::IsExistingFile(dest)) {
-            if (!WriteWholeFile(dest, bytes.data(), bytes.size(), false)) {
+            // Even a fresh file takes its name only once all its bytes are on disk: a setup that is stopped
+            // meanwhile leaves no partial file under the real name.
+            if (!WriteWholeFile(temp, bytes.data(), bytes.size())) {
+                ShowCantInstall(dest);
+                return FileOutcome::kFailed;
+            }
+            if (!NameFreshFile(temp, dest)) {
+                platform::RemoveFile(temp);
                 ShowCantInstall(dest);
                 return FileOutcome::kFailed;
             }
         } else if (compare && carrier != VersionCarrier::kNone) {
-            if (!WriteWholeFile(temp, bytes.data(), bytes.size(), true)) {
+            if (!WriteWholeFile(temp, bytes.data(), bytes.size())) {
                 ShowCantInstall(dest);
                 return FileOutcome::kFailed;
             }
@@ -119,7 +127,7 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
         } else {
             // A type without a version: refused up front where an overwrite would be refused, and the new
             // bytes replace the installed file only once they are all on disk; no copy stays behind.
-            if (!CanReplaceInstalled(dest) || !WriteWholeFile(temp, bytes.data(), bytes.size(), true)) {
+            if (!CanReplaceInstalled(dest) || !WriteWholeFile(temp, bytes.data(), bytes.size())) {
                 ShowCantInstall(dest);
                 return FileOutcome::kFailed;
             }
@@ -153,6 +161,7 @@ std::size_t LongestInstalledSuffix() {
 }
 
 bool InstallFiles() {
+    FailedFileCount = 0;
     const int count = CountListNames(FileList);
     if (count == 0) return false;
     progress::ShowProgress(ProgressTitle(), "");
@@ -176,6 +185,8 @@ bool InstallFiles() {
         const std::string dest = DestinationFor(state::InstallDir, entry, fileType);
         progress::SetProgressText(dest);
         const FileOutcome outcome = InstallFile(EntryStem(entry), fileType, dest, true, buffer);
+
+        if (outcome == FileOutcome::kFailed) ++FailedFileCount;
         progress::SetProgressPosition(k);
         WaitForFile(dest, outcome);
         FileList = std::string(RestOfList(FileList));

@@ -11,6 +11,9 @@ extern std::string FileList;
 
 // Installs every name of FileList; false when the list is empty or the language folder cannot be made.
 bool InstallFiles();
+// How many files the last InstallFiles could not install (each was reported); a file kept at the user's
+// answer to the version question is no failure.
+extern int FailedFileCount;
 // What InstallFile left at Dest: its new bytes, the installed file it kept, or nothing it could vouch for.
 enum class FileOutcome { kWritten, kKept, kFailed };
 

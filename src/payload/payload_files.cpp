@@ -7,7 +7,7 @@
 
 namespace quon::payload {
 
-bool WriteWholeFile(const std::string& path, const void* data, std::size_t size, bool durable) {
+bool WriteWholeFile(const std::string& path, const void* data, std::size_t size) {
     if (size > MAXDWORD) return false;
     platform::unique_file file = platform::OpenFile(path, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS);
     if (!file) return false;
@@ -24,8 +24,8 @@ bool WriteWholeFile(const std::string& path, const void* data, std::size_t size,
         next += piece;
         left -= piece;
     }
-    // A copy that is to replace an installed file is on disk before the replacement.
-    ok = ok && (!durable || ::FlushFileBuffers(file.get()));
+    // The copy is on disk before it takes the real name.
+    ok = ok && ::FlushFileBuffers(file.get());
     ok = ::CloseHandle(file.release()) && ok;
     if (!ok) platform::RemoveFile(path);
     return ok;
@@ -47,6 +47,11 @@ bool CanReplaceInstalled(const std::string& dest) {
 bool ReplaceInstalled(const std::string& temp, const std::string& dest) {
     if (!CanReplaceInstalled(dest)) return false;
     return platform::MoveFileReplacing(temp, dest);
+}
+
+bool NameFreshFile(const std::string& temp, const std::string& dest) {
+    // No replacing: a file that appeared meanwhile under dest is not overwritten.
+    return platform::MoveFileToNewName(temp, dest);
 }
 
 }  // namespace quon::payload

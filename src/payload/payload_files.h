@@ -7,9 +7,9 @@
 namespace quon::payload {
 
 // Writes size bytes to path (created or truncated, normal attributes, no sharing while written), flushed to
-// disk when durable (a copy that replaces an installed file). A short write (a full disk) is a failure; on
+// disk. A short write (a full disk) is a failure; on
 // any failure after the file was opened it is removed, so no truncated copy stays behind.
-bool WriteWholeFile(const std::string& path, const void* data, std::size_t size, bool durable);
+bool WriteWholeFile(const std::string& path, const void* data, std::size_t size);
 
 // Whether an installed file may be replaced, where deleting it would be refused: it is read-only, or it is
 // held open without delete or write sharing (a reader, a running program).
@@ -17,5 +17,8 @@ bool CanReplaceInstalled(const std::string& dest);
 
 // Puts the complete file temp in place of dest in one step; dest keeps its old content when this fails.
 bool ReplaceInstalled(const std::string& temp, const std::string& dest);
+
+// Gives the complete file temp the name dest, where no file is yet, in one step.
+bool NameFreshFile(const std::string& temp, const std::string& dest);
 
 }  // namespace quon::payload

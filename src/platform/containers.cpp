@@ -76,6 +76,12 @@ LRESULT CALLBACK TGroupBox::SubclassProc(HWND window, UINT message, WPARAM wPara
                 // The standard group box lets the mouse through to whatever lies beneath it; this one covers
                 // it.
                 return HTCLIENT;
+            case WM_LBUTTONDOWN:
+            case WM_LBUTTONDBLCLK:
+            case WM_LBUTTONUP:
+                // A button takes the focus when it is clicked; a click on the box's empty inside leaves the
+                // focus where it was (Enter on the box would go to the default button and end the setup).
+                return 0;
             case WM_ERASEBKGND:
                 // Nor does it paint its inside: fill it, so that the controls it covers do not show.
                 FillFace(window, reinterpret_cast<HDC>(wParam));

@@ -52,6 +52,10 @@ bool MoveFileReplacing(const std::string& from, const std::string& to) {
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
 }
 
+bool MoveFileToNewName(const std::string& from, const std::string& to) {
+    return ::MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_WRITE_THROUGH) != FALSE;
+}
+
 std::vector<std::string> ListMatchingNames(const std::string& pattern) {
     std::vector<std::string> names;
     WIN32_FIND_DATAW found{};

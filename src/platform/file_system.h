@@ -28,6 +28,8 @@ unique_file OpenFile(const std::string& path, DWORD access, DWORD share, DWORD d
 bool RemoveFile(const std::string& path);
 // Puts from in place of to in one step, replacing it, written through to the disk.
 bool MoveFileReplacing(const std::string& from, const std::string& to);
+// Gives from the name to in one step, written through to the disk; false when something is already there.
+bool MoveFileToNewName(const std::string& from, const std::string& to);
 
 // The names that match pattern (a folder and a wildcard name), in the order the system lists them.
 std::vector<std::string> ListMatchingNames(const std::string& pattern);

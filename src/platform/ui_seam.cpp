@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include "platform/shell_start.h"
 #include "platform/wide_text.h"
 
 namespace quon::platform {
@@ -15,6 +16,9 @@ UiSeam RealUi() {
         return ::MessageBoxExW(w, Wide(text).c_str(), Wide(caption).c_str(), type, lang);
     };
     ui.shBrowseForFolder = [](LPBROWSEINFOW info) { return ::SHBrowseForFolderW(info); };
+    ui.desktopShellExecute = [](const std::string& file, const std::string& directory, INT show) {
+        return StartThroughDesktopShell(file, directory, show);
+    };
     ui.shellExecute = [](HWND w, const std::string& verb, const std::string& file,
                          const std::string& parameters, const std::string& directory, INT show) {
         const std::wstring wideParameters = Wide(parameters), wideDirectory = Wide(directory);

@@ -126,15 +126,23 @@ TEST(Faults, ReadOnlyAndHeldOpenFilesKeepTheirBytes) {
         ASSERT_TRUE(handles.back()->held()) << name;
     }
 
-    RunRecord r = RunSetup(InstallOptions{});
+    InstallOptions second;
+    second.runAfterInstall = true;
+    RunRecord r = RunSetup(second);
     handles.clear();  // this process must read them too
-    EXPECT_TRUE(r.completed) << Describe(r);
-    std::set<std::string> expectedBoxes, shownBoxes;
+    // Every file that could not be installed was named, and the end says how many instead of a success:
+    // the product is not started.
+    EXPECT_FALSE(r.completed) << Describe(r);
+    ASSERT_FALSE(r.boxes.empty());
+    EXPECT_EQ(r.boxes.back(), FailedFilesText(static_cast<int>(readOnly.size() + held.size())));
+    std::set<std::string> expectedBoxes, shownBoxes(r.boxes.begin(), r.boxes.end() - 1);
     for (const std::string& name : readOnly) expectedBoxes.insert("Can't install " + dir + name);
     for (const std::string& name : held) expectedBoxes.insert("Can't install " + dir + name);
-    for (const std::string& text : r.boxes)
-        if (!IsCompletion(text)) shownBoxes.insert(text);
     EXPECT_EQ(shownBoxes, expectedBoxes);
+    EXPECT_EQ(r.boxes.size(), expectedBoxes.size() + 1);
+    ::Sleep(1500);
+    EXPECT_EQ(ReadFile(ArtifactsDir() + "product.log").find("started|"), std::string::npos)
+        << "the product was started";
 
     int locked = 0, lockedKept = 0, replaced = 0;
     for (const PayloadFile& f : files) {
@@ -154,8 +162,8 @@ TEST(Faults, ReadOnlyAndHeldOpenFilesKeepTheirBytes) {
     // Unlocked, a second run completes the installation.
     for (const std::string& name : readOnly)
         ::SetFileAttributesA((dir + name).c_str(), FILE_ATTRIBUTE_NORMAL);
-    RunRecord second = RunSetup(InstallOptions{});
-    EXPECT_EQ(second.boxes, std::vector<std::string>{kCompletionEnglish});
+    RunRecord third = RunSetup(InstallOptions{});
+    EXPECT_EQ(third.boxes, std::vector<std::string>{kCompletionEnglish});
     const IntegrityCount c = CheckOldOrNew(files);
     EXPECT_EQ(c.newBytes, c.checked) << Join(c.bad);
     EXPECT_EQ(TemporaryCopies(dir), std::vector<std::string>{});
@@ -400,6 +408,18 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_FALSE(DirExists(programFiles + "Quon"));
                          EXPECT_FALSE(RegValueExists(HKEY_LOCAL_MACHINE, kUninstallKey, "DisplayName"));
                      }},
+        RegistryCase{"EarlierFolderWhoseParentIsGone",
+                     [] {
+                         RegSetString(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString",
+                                      "C:\\Gone\\Nature\\Quon\\uninstall.exe");
+                     },
+                     [](const RunRecord& r, const std::string&) {
+                         // The proposed folder cannot be made: the setup says so and ends before the wizard.
+                         EXPECT_EQ(r.boxes,
+                                   std::vector<std::string>{"Can't create C:\\Gone\\Nature\\Quon\\."});
+                         EXPECT_FALSE(r.wizardShown);
+                         EXPECT_FALSE(DirExists("C:\\Gone"));
+                     }},
         RegistryCase{"UninstallStringAsNumber",
                      [] { RegSetDword(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString", 7); },
                      [](const RunRecord& r, const std::string& programFiles) {
@@ -434,6 +454,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Faults, KilledAtRandomMomentsThenCompletedBySecondRun) {
     constexpr int kTrials = 20;
+    constexpr int kFreshTrials = 6;
     constexpr unsigned kSeed = 20240611;
     const std::string dir = "C:\\Nature\\Quon\\";
     const std::vector<PayloadFile> files = InstalledFilesOf(dir);
@@ -452,11 +473,17 @@ TEST(Faults, KilledAtRandomMomentsThenCompletedBySecondRun) {
 
     std::mt19937 rng(kSeed);
     int totalChecked = 0, totalIntact = 0, completedRuns = 0;
-    for (int trial = 1; trial <= kTrials; ++trial) {
+    for (int trial = 1; trial <= kTrials + kFreshTrials; ++trial) {
         SCOPED_TRACE("trial " + std::to_string(trial));
-        PutOlderCopies(files);
-        // One trial in four kills the preparation (the language modules), the others the payload.
-        const bool inPreparation = rng() % 4 == 0;
+        // The last trials are first installations: the folder is gone and every file is written afresh.
+        const bool fresh = trial > kTrials;
+        if (fresh)
+            RemoveTree(dir);
+        else
+            PutOlderCopies(files);
+        // One trial in four kills the preparation (the language modules), the others the payload; the fresh
+        // trials take turns.
+        const bool inPreparation = fresh ? trial % 2 == 0 : rng() % 4 == 0;
         const DWORD delay =
             std::uniform_int_distribution<DWORD>(0, inPreparation ? preparationMs : installMs)(rng);
         pilot::SetupRun run;
@@ -481,11 +508,21 @@ TEST(Faults, KilledAtRandomMomentsThenCompletedBySecondRun) {
 
         const IntegrityCount c = CheckOldOrNew(files);
         totalChecked += c.checked;
-        totalIntact += c.intact();
-        EXPECT_EQ(c.intact(), c.checked) << "lost or damaged: " << Join(c.bad);
-        std::printf("trial %2d: killed %4lu ms into the %s: %d files checked, %d intact (%d old, %d new)\n",
-                    trial, static_cast<unsigned long>(delay), inPreparation ? "preparation" : "installation",
-                    c.checked, c.intact(), c.oldBytes, c.newBytes);
+        if (fresh) {
+            // No file stands under its real name unless it is whole.
+            totalIntact += c.newBytes + c.missing;
+            EXPECT_EQ(c.damaged, 0) << "partial: " << Join(c.bad);
+            EXPECT_EQ(c.oldBytes, 0);
+        } else {
+            totalIntact += c.intact();
+            EXPECT_EQ(c.intact(), c.checked) << "lost or damaged: " << Join(c.bad);
+        }
+        std::printf(
+            "trial %2d: killed %4lu ms into the %s%s: %d files checked, %d old, %d new, %d absent, %d "
+            "damaged\n",
+            trial, static_cast<unsigned long>(delay), fresh ? "first " : "",
+            inPreparation ? "preparation" : "installation", c.checked, c.oldBytes, c.newBytes, c.missing,
+            c.damaged);
 
         // A second run completes the installation.
         RunRecord second = RunSetup(InstallOptions{});
@@ -495,8 +532,9 @@ TEST(Faults, KilledAtRandomMomentsThenCompletedBySecondRun) {
         EXPECT_EQ(after.newBytes, after.checked) << Join(after.bad);
         EXPECT_EQ(TemporaryCopies(dir), std::vector<std::string>{});
     }
-    std::printf("kill trials: %d trials run, %d files checked, %d intact; %d second runs completed\n",
-                kTrials, totalChecked, totalIntact, completedRuns);
+    std::printf(
+        "kill trials: %d trials run, %d files checked, %d intact or absent; %d second runs completed\n",
+        kTrials + kFreshTrials, totalChecked, totalIntact, completedRuns);
 }
 
 // ---- A small drive that fills up -----------------------------------------------------------------------
@@ -559,10 +597,12 @@ TEST(Faults, SmallFullDriveFreshInstallationLeavesNoPartialFile) {
     EXPECT_EQ(r.exitCode, 0u);
     const std::string dir = root + "Quon\\";
     const std::set<std::string> failed = FailedFiles(r.boxes, dir);
-    for (const std::string& text : r.boxes)
-        EXPECT_TRUE(IsCompletion(text) || text.rfind("Can't install " + dir, 0) == 0)
-            << "unexpected box: " << text;
-    EXPECT_FALSE(failed.empty()) << "the drive did not fill up";
+    ASSERT_FALSE(failed.empty()) << "the drive did not fill up";
+    // The files are named one by one, and the end says how many could not be installed: no success.
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.boxes.back(), FailedFilesText(static_cast<int>(failed.size())));
+    for (const std::string& text : std::vector<std::string>(r.boxes.begin(), r.boxes.end() - 1))
+        EXPECT_EQ(text.rfind("Can't install " + dir, 0), 0u) << "unexpected box: " << text;
 
     // Each file is there whole, or it was named in a box and is not there at all.
     int complete = 0, absent = 0;
@@ -599,10 +639,12 @@ TEST(Faults, SmallFullDriveReplacingKeepsOldOrNewBytes) {
     EXPECT_TRUE(r.exited);
     EXPECT_EQ(r.exitCode, 0u);
     const std::set<std::string> failed = FailedFiles(r.boxes, dir);
-    for (const std::string& text : r.boxes)
-        EXPECT_TRUE(IsCompletion(text) || text.rfind("Can't install " + dir, 0) == 0)
-            << "unexpected box: " << text;
-    EXPECT_FALSE(failed.empty()) << "the drive did not fill up";
+    ASSERT_FALSE(failed.empty()) << "the drive did not fill up";
+    // The files are named one by one, and the end says how many could not be installed: no success.
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.boxes.back(), FailedFilesText(static_cast<int>(failed.size())));
+    for (const std::string& text : std::vector<std::string>(r.boxes.begin(), r.boxes.end() - 1))
+        EXPECT_EQ(text.rfind("Can't install " + dir, 0), 0u) << "unexpected box: " << text;
 
     const IntegrityCount c = CheckOldOrNew(files);
     EXPECT_EQ(c.intact(), c.checked) << Join(c.bad);

@@ -214,8 +214,12 @@ TEST(Install, PathRulesAndAnotherFolder) {
 
 TEST(Install, CancelKeepsOnlyThePreparation) {
     const std::string userKey = "Software\\Orv's\\Quon";
+    // The values that belong to one user's machine and are removed from the default profile's copy.
+    const char* const removed[] = {"DeviceIndex", "AutoStart",   "AutoStartIndex", "BirdsActivity",
+                                   "BirdsFlight", "Crickets",    "BrookLevel",     "BrookLevelN",
+                                   "BrookSound",  "BrookSoundN", "FluteFreq",      "GuitarFreq"};
     RegSetDword(HKEY_CURRENT_USER, userKey, "Volume", 7);
-    RegSetDword(HKEY_CURRENT_USER, userKey, "BrookLevel", 3);
+    for (const char* name : removed) RegSetDword(HKEY_CURRENT_USER, userKey, name, 3);
     RegSetString(HKEY_CURRENT_USER, userKey, "LangFile", "german.lng");
     RegSetString(HKEY_CURRENT_USER, userKey, "Skin", "Forest");
 
@@ -238,9 +242,12 @@ TEST(Install, CancelKeepsOnlyThePreparation) {
     EXPECT_TRUE(RegDword(HKEY_USERS, profileKey, "Volume", volume));
     EXPECT_EQ(volume, 7u);
     EXPECT_EQ(RegString(HKEY_USERS, profileKey, "Skin"), "Forest");
-    EXPECT_FALSE(RegValueExists(HKEY_USERS, profileKey, "BrookLevel"));
+    for (const char* name : removed) {
+        EXPECT_FALSE(RegValueExists(HKEY_USERS, profileKey, name)) << name;
+        EXPECT_TRUE(RegValueExists(HKEY_CURRENT_USER, userKey, name)) << name;  // the user's own stay
+    }
     EXPECT_FALSE(RegValueExists(HKEY_USERS, profileKey, "LangFile"));
-    EXPECT_TRUE(RegValueExists(HKEY_CURRENT_USER, userKey, "LangFile"));  // the user's own stay
+    EXPECT_TRUE(RegValueExists(HKEY_CURRENT_USER, userKey, "LangFile"));
 }
 
 TEST(Install, SameFolderInOtherCaseKeepsModules) {

@@ -257,15 +257,48 @@ TEST(WindowsName, ServerCodesWhoseTextLacksTheWordAreNoServer) {
     EXPECT_NE(Describe(System::Nt(6, 1, Srv).code(7).f).find("Server"), std::string::npos);
 }
 
-TEST(ProductTypeText, KnownCodesAndTheGapsBetweenThem) {
+TEST(ProductTypeText, EveryCodeOfTheTableAndTheGapsBetweenThem) {
     const std::pair<std::uint32_t, const char*> cases[] = {
         {1, "Ultimate"},
+        {2, "Home Basic"},
+        {3, "Home Premium"},
+        {4, "Enterprise"},
+        {5, "Home Basic N"},
+        {6, "Business"},
+        {7, "Standard Server"},
+        {8, "Datacenter"},
+        {9, "Small Business Server"},
+        {10, "Enterprise"},
+        {11, "Starter"},
+        {12, "Datacenter (core installation)"},
+        {13, "Standard Server (core installation)"},
+        {14, "Enterprise (core installation)"},
+        {15, "Enterprise for Itanium-based Systems"},
+        {16, "Business N"},
+        {17, "Web"},
+        {18, "Cluster"},
+        {19, "Home"},
+        {20, "Storage Server Express"},
+        {21, "Storage Server Standard"},
+        {22, "Storage Server Workgroup"},
+        {23, "Storage Server Enterprise"},
+        {24, "for Small Business"},
+        {25, "Small Business Server Premium"},
+        {26, "Home Premium N"},
+        {27, "Enterprise N"},
+        {28, "Ultimate N"},
         {29, "Web (core installation)"},
         {0x1E, "Essential Business Server Management Server"},
+        {0x1F, "Essential Business Server Security Server"},
         {0x20, "Essential Business Server Messaging Server"},
         {0x2F, "Starter N"},
+        {0x30, "Professional"},
         {0x31, "Professional N"},
         {0x42, "Starter E"},
+        {0x43, "Home Basic E"},
+        {0x44, "Home Premium E"},
+        {0x45, "Professional E"},
+        {0x46, "Enterprise E"},
         {0x47, "Ultimate E"},
         {0xABCDABCD, "UNLICENSED"},
         {0, "Unknown 0x0"},
@@ -278,6 +311,32 @@ TEST(ProductTypeText, KnownCodesAndTheGapsBetweenThem) {
         {0xFFFFFFFF, "Unknown 0xffffffff"},
     };
     for (const auto& [code, text] : cases) EXPECT_EQ(ProductTypeText(code), text) << code;
+}
+
+// The server-only program goes onto a server or a domain controller whatever its edition's name, and onto a
+// workstation only when its description names a server.
+TEST(ServerSystem, ByTheRecordsProductTypeOrTheWordInTheDescription) {
+    struct Case {
+        std::uint8_t productType;
+        std::uint32_t code;
+        bool server;
+    };
+    const Case cases[] = {
+        {Ws, 1, false},  {Ws, 48, false}, {Ws, 8, false},  {Ws, 7, true},  // "Standard Server" names it
+        {Dc, 8, true},   {Dc, 7, true},   {Dc, 18, true},  {Srv, 7, true},  {Srv, 8, true},
+        {Srv, 10, true}, {Srv, 12, true}, {Srv, 14, true}, {Srv, 15, true}, {Srv, 17, true},
+        {Srv, 18, true}, {Srv, 19, true}, {Srv, 24, true}, {Srv, 29, true}, {Srv, 0, true},
+    };
+    for (const Case& c : cases)
+        for (const std::uint32_t minor : {0u, 1u, 2u})
+            EXPECT_EQ(IsServerSystem(System::Nt(6, minor, c.productType).code(c.code).arch(9).f), c.server)
+                << "6." << minor << ", product type " << int(c.productType) << ", code " << c.code;
+    // Before version 6 the product type decides too; without the extended record only the name can tell.
+    EXPECT_TRUE(IsServerSystem(System::Nt(5, 2, Srv).f));
+    EXPECT_FALSE(IsServerSystem(System::Nt(5, 1, Ws).f));
+    EXPECT_TRUE(IsServerSystem(System::OldNt(4, 0).productOptions("LANMANNT").f));
+    EXPECT_FALSE(IsServerSystem(System::OldNt(4, 0).productOptions("WINNT").f));
+    EXPECT_FALSE(IsServerSystem(System::Win9x(4, 10, 2222).f));
 }
 
 TEST(OsFactsNeeded, OnlyTheFactsTheRulesLookAtAreAskedFor) {

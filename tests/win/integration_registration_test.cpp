@@ -100,6 +100,11 @@ protected:
         EXPECT_EQ(link.arguments, "");
         EXPECT_EQ(link.iconPath, target);
         EXPECT_EQ(link.iconIndex, 0);
+        // The show command as the link file holds it (the link object reads 5 back as 1): the header's
+        // 32-bit value at offset 0x3C.
+        const std::string bytes = test::ReadFileBytes(linkFile);
+        ASSERT_GE(bytes.size(), 0x40u);
+        EXPECT_EQ(std::string(bytes, 0x3C, 4), std::string("\x05\0\0\0", 4)) << linkFile;
     }
 
     test::ComScope com;
@@ -204,33 +209,81 @@ TEST_F(RegistrationTest, NoDesktopLinkUnlessAskedAndAnOldOneStays) {
     EXPECT_EQ(test::ReadFileBytes(desktopLink), "an earlier link");
 }
 
-TEST_F(RegistrationTest, AFailingInstallationLeavesTheEntryAndAnEmptyMenu) {
-    ASSERT_TRUE(quon::test::MakeFolder(CommonMenuDir));
+// The payload cannot even begin: a file named "language" stands where the language folder must be made.
+struct FailingInstallationCase {
+    const char* name;
+    bool entryExisted;
+};
+
+void PrintTo(const FailingInstallationCase& c, std::ostream* os) { *os << c.name; }
+
+class FailingInstallationTest : public RegistrationTest,
+                                public ::testing::WithParamInterface<FailingInstallationCase> {};
+
+TEST_P(FailingInstallationTest, LeavesNoDeadEntryOfItsOwnAndAnEmptyMenu) {
+    ASSERT_TRUE(::CreateDirectoryA(CommonMenuDir.c_str(), nullptr));
     ASSERT_TRUE(test::WriteFileBytes(CommonMenuDir + "Quon Player.lnk", "old"));
-    payload::FileList.clear();  // InstallFiles returns false for an empty list
+    // Another folder than the one the module was read from.
+    InstallDir = scratch.path() + "Other\\";
+    ASSERT_TRUE(::CreateDirectoryA(InstallDir.c_str(), nullptr));
+    ASSERT_TRUE(test::WriteFileBytes(InstallDir + "language", "not a folder"));
+    if (GetParam().entryExisted) {
+        ASSERT_TRUE(
+            test::WriteRawString(HKEY_LOCAL_MACHINE, kUninstallKey, "Comments", "an earlier installation"));
+    }
+    payload::FileList = "english.lng;";
 
     EXPECT_FALSE(RegisterProduct(true));
-    EXPECT_EQ(Entry("DisplayName").text(), "Quon Player");
-    EXPECT_EQ(EntryValueCount(), 10);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, "Can't create " + InstallDir + "language\\.");
+    if (GetParam().entryExisted) {
+        // The earlier installation's entry stays.
+        EXPECT_EQ(Entry("Comments").text(), "an earlier installation");
+        EXPECT_EQ(Entry("DisplayName").text(), "Quon Player");
+    } else {
+        HKEY key = nullptr;
+        EXPECT_NE(::RegOpenKeyExA(HKEY_LOCAL_MACHINE, kUninstallKey.c_str(), 0, KEY_READ, &key),
+                  ERROR_SUCCESS)
+            << "the entry made by this run names no uninstaller and is gone";
+        if (key) ::RegCloseKey(key);
+    }
     EXPECT_TRUE(test::DirExists(CommonMenuDir));
     WIN32_FIND_DATAA data;
     HANDLE find = ::FindFirstFileA((CommonMenuDir + "*.lnk").c_str(), &data);
     EXPECT_EQ(find, INVALID_HANDLE_VALUE) << "no shortcut is made";
     if (find != INVALID_HANDLE_VALUE) ::FindClose(find);
     EXPECT_FALSE(test::FileExists(CommonDesktopDir + "Quon Player.lnk"));
-    EXPECT_FALSE(SettingsRegistry->HasCurrentKey());
 }
 
-TEST_F(RegistrationTest, AnUnwritableEntryEndsTheSequenceSilently) {
-    UninstallKeyPath = "Software\\" + std::string(300, 'x') + "\\";  // a key that cannot be made
-    ASSERT_TRUE(quon::test::MakeFolder(UserMenuDir));
+INSTANTIATE_TEST_SUITE_P(Entries, FailingInstallationTest,
+                         ::testing::Values(FailingInstallationCase{"NewEntry", false},
+                                           FailingInstallationCase{"EarlierEntry", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-    EXPECT_TRUE(RegisterProduct(true));
-    EXPECT_TRUE(ui.boxes.empty());
-    EXPECT_TRUE(test::DirExists(UserMenuDir)) << "no folder work after the failed write";
-    EXPECT_EQ(payload::FileList, "qidemo.txt;") << "no installation";
-    EXPECT_FALSE(test::FileExists(CommonMenuDir + "Quon Player.lnk"));
-    EXPECT_EQ(SettingsRegistry->CurrentPath(), kDefaultSettingsKey);
+TEST_F(RegistrationTest, AnUnwritableEntryIsReportedAndNothingIsInstalled) {
+    UninstallKeyPath = "Software\\" + std::string(300, 'x') + "\\";  // a key that cannot be made
+    ASSERT_TRUE(::CreateDirectoryA(UserMenuDir.c_str(), nullptr));
+    for (const bool russian : {false, true}) {
+        SCOPED_TRACE(russian ? "Russian" : "English");
+        ui.boxes.clear();
+        RussianUi = russian;
+        payload::FileList = "qidemo.txt;";
+
+        EXPECT_FALSE(RegisterProduct(true));
+        const std::string key = "HKEY_LOCAL_MACHINE\\" + UninstallKeyPath + "Quon";
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(ui.boxes[0].type, 0x00200010u);
+        EXPECT_EQ(
+            ui.boxes[0].text,
+            russian
+                ? "Не удаётся записать сведения для удаления программы в раздел " + key + "."
+                : "Can't write the uninstall entry " + key + ".");
+        EXPECT_TRUE(test::DirExists(UserMenuDir)) << "no folder work after the failed write";
+        EXPECT_EQ(payload::FileList, "qidemo.txt;") << "no installation";
+        EXPECT_FALSE(test::FileExists(InstallDir + "qidemo.txt"));
+        EXPECT_FALSE(test::FileExists(CommonMenuDir + "Quon Player.lnk"));
+        EXPECT_EQ(SettingsRegistry->CurrentPath(), kDefaultSettingsKey);
+    }
 }
 
 // With no Programs or Desktop folder found the folders would be relative to the current folder, which the

@@ -265,17 +265,26 @@ protected:
     std::string installDir;
 };
 
-TEST_F(RunProgramTest, ShellExecuteGetsTheFullPathAndTheFolder) {
-    test::UiRecorder ui;
-    RunProgram();
-    ASSERT_EQ(ui.launches.size(), 1u);
-    const auto& call = ui.launches[0];
-    EXPECT_EQ(call.verb, "open");
-    EXPECT_EQ(call.file, installDir + "Quon.exe");  // ProgName + ".exe"
-    EXPECT_EQ(call.parameters, "");
-    EXPECT_EQ(call.directory, installDir);
-    EXPECT_EQ(LongPath(call.currentDirectory), LongPath(installDir));
-    EXPECT_EQ(call.show, SW_SHOWNORMAL);
+// The desktop shell is asked first; ShellExecuteA, with the same file, folder and show command, only when it
+// does not answer.
+TEST_F(RunProgramTest, TheDesktopShellIsAskedFirstAndShellExecuteOnlyWhereItDoesNotAnswer) {
+    for (const bool desktopAnswers : {true, false}) {
+        SCOPED_TRACE(desktopAnswers ? "the desktop shell answers" : "no desktop shell");
+        test::UiRecorder ui;
+        ui.desktopShellAnswers = desktopAnswers;
+        RunProgram();
+        ASSERT_EQ(ui.launches.size(), desktopAnswers ? 1u : 2u);
+        for (std::size_t i = 0; i < ui.launches.size(); ++i) {
+            const auto& call = ui.launches[i];
+            EXPECT_EQ(call.throughDesktop, i == 0);
+            EXPECT_EQ(call.verb, "open");
+            EXPECT_EQ(call.file, installDir + "Quon.exe");  // ProgName + ".exe"
+            EXPECT_EQ(call.parameters, "");
+            EXPECT_EQ(call.directory, installDir);
+            EXPECT_EQ(LongPath(call.currentDirectory), LongPath(installDir));
+            EXPECT_EQ(call.show, SW_SHOWNORMAL);
+        }
+    }
 }
 
 // Waits until the log holds a line that begins with event; gives up after about half a minute.
@@ -330,7 +339,19 @@ TEST_F(RunProgramTest, StartsTheCopyInInstallDirWithThatFolderCurrent) {
     // Somewhere else as the current folder, to show that RunProgram makes InstallDir current.
     ::SetCurrentDirectoryA(decoyDir.c_str());
 
+    // The real calls, watched: which way the product was started is told in the test's output.
+    test::ComScope com;
+    const platform::UiSeam real = platform::RealUi();
+    struct RestoreSeam {
+        ~RestoreSeam() { platform::Ui() = platform::RealUi(); }
+    } restore;
+    bool throughDesktop = false;
+    platform::Ui().desktopShellExecute = [&](const std::string& file, const std::string& dir, INT show) {
+        return throughDesktop = real.desktopShellExecute(file, dir, show);
+    };
     RunProgram();
+    std::printf("the product was started %s\n",
+                throughDesktop ? "through the desktop shell" : "by ShellExecute");
     ::SetEnvironmentVariableA("QUON_STANDIN_LIFETIME_MS", nullptr);
     ::SetEnvironmentVariableA("QUON_STANDIN_LOG", nullptr);
 

@@ -199,5 +199,52 @@ TEST_F(FallbackModuleTexts, EnglishAndRussian) {
     EXPECT_TRUE(ui_.boxes.empty());
 }
 
+// The translators' list of locales: every line names a locale that Windows knows, under its identifier, with
+// the three letters that Windows gives its language and the language's English name.
+TEST(CodesList, EveryLocaleLineAgreesWithWhatWindowsReports) {
+    const std::string text = quon::test::ReadFileBytes(std::string(QUON_PAYLOAD_STAGE) + "\\codes.lng");
+    ASSERT_FALSE(text.empty());
+    // Identifiers that Windows still knows and this Wine does not: the Serbian locales of Serbia and
+    // Montenegro (3098 is named among the Cyrillic-script locales that do not get the Russian texts).
+    const std::vector<LCID> unknownToWine = {2074, 3098};
+    // Older Windows names of a language that Windows now names otherwise.
+    const std::vector<std::pair<std::string, std::string>> olderNames = {{"Azeri", "Azerbaijani"},
+                                                                         {"Bengali", "Bangla"},
+                                                                         {"Farsi", "Persian"},
+                                                                         {"Frisian", "Western"},
+                                                                         {"Setswana", "Tswana"}};
+    std::vector<std::string> lines;
+    for (std::size_t from = 0;;) {
+        const std::size_t end = text.find("\r\n", from);
+        const std::string line = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        if (line.empty() || end == std::string::npos) break;  // the character sets follow the empty line
+        lines.push_back(line);
+        from = end + 2;
+    }
+    EXPECT_EQ(lines.size(), 153u);
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        const std::size_t abbrevAt = line.rfind(' '), idAt = line.rfind(' ', abbrevAt - 1);
+        ASSERT_NE(idAt, std::string::npos);
+        const std::string name = line.substr(0, idAt), abbrev = line.substr(abbrevAt + 1);
+        const LCID lcid = std::strtoul(line.c_str() + idAt + 1, nullptr, 10);
+        char language[128] = {}, windowsAbbrev[16] = {};
+        if (!::GetLocaleInfoA(lcid, LOCALE_SENGLANGUAGE, language, sizeof language)) {
+            EXPECT_NE(std::find(unknownToWine.begin(), unknownToWine.end(), lcid), unknownToWine.end())
+                << "no such locale";
+            continue;
+        }
+        ASSERT_TRUE(::GetLocaleInfoA(lcid, LOCALE_SABBREVLANGNAME, windowsAbbrev, sizeof windowsAbbrev));
+        // Kazakh keeps the letters of the product's own documentation, KAZ (Windows says KKZ).
+        EXPECT_EQ(abbrev, lcid == 1087 ? std::string("KAZ") : std::string(windowsAbbrev));
+        // The line's name begins with the language's first word, as Windows names it now or by an older name.
+        const std::string windowsWord = std::string(language).substr(0, std::string(language).find(' '));
+        std::string lineWord = name.substr(0, name.find(' '));
+        for (const auto& [older, now] : olderNames)
+            if (lineWord == older) lineWord = now;
+        EXPECT_EQ(lineWord, windowsWord);
+    }
+}
+
 }  // namespace
 }  // namespace quon::lang::test

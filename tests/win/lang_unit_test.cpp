@@ -218,6 +218,32 @@ TEST_F(LangFixture, LaterModuleWinsASharedLocale) {
     EXPECT_EQ(Selected(), a > b ? "german_a.lng" : "german_b.lng");  // whichever the folder listed last
 }
 
+// A module whose LangCode entry is missing or has an empty first line serves no locale of its own: it never
+// takes over the fallback module's locales, wherever the folder lists it. Its box language still falls back.
+TEST_F(LangFixture, AModuleWithoutItsOwnLocalesServesNone) {
+    const std::string withoutCodes =
+        "Test language module\r\n[LangVer]\r\n2702\r\n\r\n[LangCharSet]\r\n1\r\n\r\n[ProgName]\r\nNo "
+        "codes\r\n";
+    const std::string emptyCodes = Module("\r\n1031", "1", "Empty first line");
+    for (const bool russianUi : {false, true}) {
+        SCOPED_TRACE(russianUi ? "Cyrillic locale" : "English locale");
+        ResetLanguageState();
+        Write("english.lng", English());
+        Write("russian.lng", Russian());
+        Write("zz_nocodes.lng", withoutCodes);
+        Write("zz_emptycodes.lng", emptyCodes);
+        Locale(russianUi ? 1049 : 1033, russianUi);
+        ASSERT_TRUE(LoadLanguage());
+        EXPECT_EQ(Selected(), russianUi ? "russian.lng" : "english.lng");
+        EXPECT_TRUE(ui_.boxes.empty());
+
+        const auto index = std::find(LangModuleFiles.begin(), LangModuleFiles.end(), "zz_nocodes.lng");
+        ASSERT_NE(index, LangModuleFiles.end());
+        SelectLanguage(static_cast<int>(index - LangModuleFiles.begin()));
+        EXPECT_EQ(MessageLangId, russianUi ? 1049 : 1033);
+    }
+}
+
 struct StoredCase {
     const char* name;
     std::optional<std::string> langFile;

@@ -43,6 +43,7 @@ TEST_F(PayloadTest, FreshFolderGetsEveryFileWithTheResourceBytes) {
     for (const auto& p : kPayload) FileList += std::string(p.entry) + ";";
     ASSERT_TRUE(InstallFiles());
     EXPECT_TRUE(ui_.boxes.empty());
+    EXPECT_EQ(FailedFileCount, 0);
     EXPECT_EQ(FileList, "");
     EXPECT_TRUE(HasBytes(Path("ptquon.exe"), StagedBytes("quon.exe")));
     EXPECT_TRUE(HasBytes(Path("ptbank.3bs"), ResourceBytes("PTBANK", "3BS")));
@@ -205,6 +206,7 @@ TEST_P(CompareTest, AsksOnlyBeforeAnOlderFileAndKeepsTheInstalledOneOnNo) {
                                 std::string(c.installedVersion) + " with an older file version " +
                                 c.newVersion + "?");
         EXPECT_TRUE(HasBytes(dest, c.installed));  // answered No
+        EXPECT_EQ(FailedFileCount, 0) << "a file kept at the user's answer is no failure";
     } else {
         EXPECT_TRUE(ui_.boxes.empty()) << (ui_.boxes.empty() ? "" : ui_.boxes[0].text);
         EXPECT_TRUE(HasBytes(dest, ResourceOf(c.entry)));
@@ -303,7 +305,10 @@ INSTANTIATE_TEST_SUITE_P(Forms, ProgressTitleTest,
                                            TitleCase{"SelectedModule", 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PayloadTest, ProgressWindowIsHiddenDuringTheQuestionAndComesBackEmptied) {
+// Whatever the answer, the window comes back after the question.
+class QuestionAnswerTest : public PayloadTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(QuestionAnswerTest, ProgressWindowIsHiddenDuringTheQuestionAndComesBackEmptied) {
     progress::ShowProgress("Title", "Status");
     progress::SetProgressRange(1);  // returns once the window exists
     const HWND window = progress::ProgressWindowHandle();
@@ -312,7 +317,7 @@ TEST_F(PayloadTest, ProgressWindowIsHiddenDuringTheQuestionAndComesBackEmptied) 
     bool visibleDuringQuestion = true;
     ui_.answer = [&](const quon::test::BoxCall&) {
         visibleDuringQuestion = ::IsWindowVisible(window) != 0;
-        return IDNO;
+        return GetParam();
     };
     std::vector<char> buffer;
     InstallFile("PTBANK", "3bs", Path("ptbank.3bs"), true, buffer);
@@ -321,7 +326,12 @@ TEST_F(PayloadTest, ProgressWindowIsHiddenDuringTheQuestionAndComesBackEmptied) 
     EXPECT_TRUE(::IsWindowVisible(window));
     EXPECT_EQ(WindowText(window), "");
     EXPECT_EQ(WindowText(progress::StatusLabelHandle()), "");
+    EXPECT_TRUE(
+        HasBytes(Path("ptbank.3bs"), GetParam() == IDYES ? ResourceBytes("PTBANK", "3BS") : BankBytes(12)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, QuestionAnswerTest, ::testing::Values(IDYES, IDNO),
+                         [](const auto& info) { return std::string(info.param == IDYES ? "Yes" : "No"); });
 
 TEST_F(PayloadTest, AfterAQuestionTheTitleStaysEmptyAndTheNextFileFillsTheStatus) {
     ASSERT_TRUE(WriteFileBytes(Path("ptbank.3bs"), BankBytes(12)));
@@ -407,6 +417,7 @@ TEST_P(RefusedReplacementTest, CantInstallLeavesTheInstalledFileAndGoesOn) {
         EXPECT_FALSE(FileExists(dest_ + "0"));
     EXPECT_TRUE(HasBytes(Path("ptnote.txt"), ResourceBytes("PTNOTE", "TXT")));
     EXPECT_EQ(FileList, "");
+    EXPECT_EQ(FailedFileCount, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -430,6 +441,86 @@ TEST_F(PayloadTest, MissingResourceLeavesTheInstalledFileUntouched) {
     EXPECT_FALSE(FileExists(Path("ptabsent.exe")));  // no empty file where none was
     EXPECT_TRUE(HasBytes(Path("ptnote.txt"), ResourceBytes("PTNOTE", "TXT")));
     EXPECT_EQ(FileList, "");
+    EXPECT_EQ(FailedFileCount, 2);
+
+    // Each installation counts its own.
+    FileList = "ptnote.txt;";
+    ASSERT_TRUE(InstallFiles());
+    EXPECT_EQ(FailedFileCount, 0);
+}
+
+// Watches a folder for names that appear in it: created under that name, or renamed to it.
+class NameWatch {
+public:
+    explicit NameWatch(const std::string& folder)
+        : folder_(::CreateFileA(folder.c_str(), FILE_LIST_DIRECTORY,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr)),
+          event_(::CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
+        Arm();
+    }
+    bool armed() const { return armed_; }
+    // The names created and the names given by a rename, as seen until the folder is quiet for a while.
+    void Collect(std::vector<std::wstring>& created, std::vector<std::wstring>& renamedTo) {
+        while (armed_ && ::WaitForSingleObject(event_.get(), 1000) == WAIT_OBJECT_0) {
+            DWORD size = 0;
+            if (!::GetOverlappedResult(folder_.get(), &overlapped_, &size, FALSE)) break;
+            for (DWORD at = 0; size > 0;) {
+                const auto* info = reinterpret_cast<const FILE_NOTIFY_INFORMATION*>(buffer_ + at);
+                const std::wstring name(info->FileName, info->FileNameLength / sizeof(WCHAR));
+                if (info->Action == FILE_ACTION_ADDED) created.push_back(name);
+                if (info->Action == FILE_ACTION_RENAMED_NEW_NAME) renamedTo.push_back(name);
+                if (!info->NextEntryOffset) break;
+                at += info->NextEntryOffset;
+            }
+            Arm();
+        }
+    }
+
+private:
+    void Arm() {
+        ::ResetEvent(event_.get());
+        overlapped_ = {};
+        overlapped_.hEvent = event_.get();
+        armed_ =
+            folder_ && ::ReadDirectoryChangesW(folder_.get(), buffer_, sizeof buffer_, FALSE,
+                                               FILE_NOTIFY_CHANGE_FILE_NAME, nullptr, &overlapped_, nullptr);
+    }
+    platform::unique_file folder_;
+    platform::unique_handle event_;
+    OVERLAPPED overlapped_{};
+    alignas(DWORD) BYTE buffer_[64 * 1024];
+    bool armed_ = false;
+};
+
+// A file that is being written never stands under its real name: it is written under the temporary name and
+// takes the real one in a single rename, so that a setup stopped at any moment leaves it whole or absent.
+TEST_F(PayloadTest, AFreshFileTakesItsRealNameOnlyWhenComplete) {
+    MakeLanguageFolder();
+    // One watch for each folder: Wine does not report the changes inside a subfolder.
+    auto watch = std::make_unique<NameWatch>(dir_.path());
+    auto languageWatch = std::make_unique<NameWatch>(LangPath(""));
+    ASSERT_TRUE(watch->armed() && languageWatch->armed());
+    FileList = "ptnote.txt;ptbank.3bs;ptquon.exe;ptlang.lng;";
+    ASSERT_TRUE(InstallFiles());
+    EXPECT_TRUE(ui_.boxes.empty());
+    std::vector<std::wstring> created, renamedTo;
+    watch->Collect(created, renamedTo);
+    languageWatch->Collect(created, renamedTo);
+    struct Written {
+        const wchar_t* watched;  // as the folder watch names it
+        std::string entry, path;
+    };
+    for (const Written& w : {Written{L"ptnote.txt", "ptnote.txt", Path("ptnote.txt")},
+                             Written{L"ptbank.3bs", "ptbank.3bs", Path("ptbank.3bs")},
+                             Written{L"ptquon.exe", "ptquon.exe", Path("ptquon.exe")},
+                             Written{L"ptlang.lng", "ptlang.lng", LangPath("ptlang.lng")}}) {
+        EXPECT_EQ(std::count(created.begin(), created.end(), w.watched), 0)
+            << w.entry << " was written in place";
+        EXPECT_EQ(std::count(renamedTo.begin(), renamedTo.end(), w.watched), 1) << w.entry;
+        EXPECT_TRUE(HasBytes(w.path, ResourceOf(w.entry)));
+        EXPECT_FALSE(FileExists(w.path + "0"));
+    }
 }
 
 }  // namespace

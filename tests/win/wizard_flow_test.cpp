@@ -238,6 +238,32 @@ TEST_F(WizardFlowTest, EnterInTheLicenceTextAndOnAFocusedNextDoNotCancel) {
     EXPECT_TRUE(form.AdvancedGroupBox.Visible());
 }
 
+// The options box covers the licence controls and takes their clicks, but a click on its empty inside gives
+// it no focus: Enter there would go to the default button and end the setup.
+TEST_F(WizardFlowTest, AClickOnAnEmptySpotOfTheOptionsKeepsTheFocus) {
+    TSetupForm form;
+    form.Show();
+    GoToOptionsPage(form);
+    const HWND group = form.AdvancedGroupBox.Handle();
+    for (const TControl* focused : std::vector<const TControl*>{&form.PathLabeledEdit, &form.RunCheckBox}) {
+        ::SetFocus(focused->Handle());
+        Pump();
+        ASSERT_EQ(::GetFocus(), focused->Handle());
+        // Below the check boxes and left of the edit's label: nothing but the box itself.
+        const LPARAM spot = MAKELPARAM(300, 100);
+        ::SendMessageA(group, WM_LBUTTONDOWN, MK_LBUTTON, spot);
+        ::SendMessageA(group, WM_LBUTTONUP, 0, spot);
+        ::SendMessageA(group, WM_LBUTTONDBLCLK, MK_LBUTTON, spot);
+        ::SendMessageA(group, WM_LBUTTONUP, 0, spot);
+        Pump();
+        EXPECT_EQ(::GetFocus(), focused->Handle());
+        EXPECT_FALSE(form.Closed());
+    }
+    POINT screen{300, 100};
+    ::ClientToScreen(group, &screen);
+    EXPECT_EQ(::SendMessageA(group, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)), HTCLIENT);
+}
+
 // The controls that Tab visits, starting from the focus there is.
 std::vector<HWND> TabRound(int presses, bool backwards) {
     BYTE keys[256] = {};

@@ -154,6 +154,11 @@ std::vector<std::string> TemporaryCopies(const std::string& folder) {
 
 int AnswerOkOrNo(const MessageBoxInfo& box) { return ::GetDlgItem(box.window, IDNO) ? IDNO : IDOK; }
 
+std::string FailedFilesText(int count) {
+    return std::to_string(count) + (count == 1 ? " file" : " files") +
+           " of Quon could not be installed. Close the programs that use them and run the setup again.";
+}
+
 bool IsCompletion(const std::string& text) {
     return text.find(kProgVersion) != std::string::npos && text.rfind("Can't", 0) != 0;
 }
@@ -219,7 +224,7 @@ RunRecord RunSetup(const InstallOptions& options) {
             pilot::Click(w.CancelButton());
         } else {
             GoToOptions(w);
-            if (pilot::IsChecked(w.RunCheckBox())) pilot::Click(w.RunCheckBox());
+            if (!options.runAfterInstall && pilot::IsChecked(w.RunCheckBox())) pilot::Click(w.RunCheckBox());
             if (!options.folder.empty()) pilot::SetText(w.PathEdit(), options.folder);
             record.nextClickedAt = ::GetTickCount();
             pilot::Click(w.NextButton());

@@ -73,6 +73,9 @@ std::string Describe(const RunRecord& r);
 using BoxAnswer = std::function<int(const MessageBoxInfo&)>;
 int AnswerOkOrNo(const MessageBoxInfo& box);  // No to a question, OK to anything else
 
+// The box that ends an installation in which count files could not be installed.
+std::string FailedFilesText(int count);
+
 // The completion box: its text carries the product's version and it is no error box.
 bool IsCompletion(const std::string& text);
 
@@ -80,14 +83,15 @@ struct InstallOptions {
     std::string exe = QUON_SETUP_EXE;
     std::string folder;           // typed on the options page; empty keeps the proposal
     bool cancelInWizard = false;  // Cancel on the licence page instead of installing
+    bool runAfterInstall = false;  // leave "run after install" checked
     BoxAnswer answer = AnswerOkOrNo;
     DWORD timeoutMs = 180000;
     std::function<void(const Wizard&)> onWizard;  // called when the wizard is up, before any click
 };
 // Starts the setup and drives it as a user would: answers the boxes of the preparation, confirms the licence,
-// clears "run after install", types the folder, Next, answers the boxes of the installation and the
-// completion box, and waits for the process to end. When a box comes over the options page, the wizard is
-// cancelled after it. Every failure to end in time is a test failure.
+// clears "run after install" (unless asked to keep it), types the folder, Next, answers the boxes of the
+// installation and the completion box, and waits for the process to end. When a box comes over the options
+// page, the wizard is cancelled after it. Every failure to end in time is a test failure.
 RunRecord RunSetup(const InstallOptions& options);
 // Starts the setup (the stand-in product it may start ends soon) without driving it.
 bool StartSetup(pilot::SetupRun& run, const std::string& exe = QUON_SETUP_EXE, const std::string& cwd = "");

@@ -23,6 +23,7 @@ struct BoxCall {
 struct ShellExecuteCall {
     std::string verb, file, parameters, directory, currentDirectory;
     int show = 0;
+    bool throughDesktop = false;  // asked of the desktop shell, not started by ShellExecuteA
 };
 
 class UiRecorder {
@@ -36,6 +37,8 @@ public:
     std::vector<ShellExecuteCall> launches;
     // Answers a box; by default IDOK for OK boxes and IDNO for questions.
     std::function<int(const BoxCall&)> answer;
+    // Whether the desktop shell "started" what it was asked to; false by default, as where none answers.
+    bool desktopShellAnswers = false;
     // Answers the folder dialog; null means "cancelled". Receives the dialog description.
     std::function<LPITEMIDLIST(LPBROWSEINFOW)> browse;
 };

@@ -1,0 +1,86 @@
+// The boxes that end the finishing phase: the success in the selected module's words, or the files that
+// could not be installed.
+#include "app/setup_driver.h"
+
+#include <gtest/gtest.h>
+
+#include "lang/lang_unit.h"
+#include "state/shared_state.h"
+#include "support/scratch.h"
+#include "support/ui_recorder.h"
+
+namespace quon::app {
+namespace {
+
+using namespace state;
+
+// A module whose first LangCode is not the user's locale: the box language comes from the module.
+const char* const kModule =
+    "Driver test "
+    "module\r\n[LangVer]\r\n2702\r\n\r\n[LangCode]\r\n2057\r\n1033\r\n\r\n[LangCharSet]\r\n255\r\n\r\n"
+    "[ProgName]\r\nQuon Player\r\n\r\n[ProgDescr0]\r\nForest ambient sounds\r\n\r\n"
+    "[InstallDone]\r\nThe %1 is now installed.\r\n";
+
+class FinishingBoxes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InitSharedState();
+        SetProductIdentity();
+        savedRussianUi_ = RussianUi;
+        RussianUi = false;
+        InstallDir = dir_.path();
+        ::CreateDirectoryA((InstallDir + "language").c_str(), nullptr);
+        ASSERT_TRUE(test::WriteFileBytes(InstallDir + "language\\english.lng", kModule));
+        lang::ResetLanguageState();
+        ASSERT_TRUE(lang::LoadLanguage());
+        ui_.boxes.clear();
+    }
+    void TearDown() override {
+        lang::ResetLanguageState();
+        RussianUi = savedRussianUi_;
+        FreeSharedState();
+    }
+    test::ScratchDir dir_;
+    test::UiRecorder ui_;
+    bool savedRussianUi_ = false;
+};
+
+TEST_F(FinishingBoxes, TheCompletionBoxIsInformationOnTopInTheModulesLanguage) {
+    ShowCompletionBox();
+    ASSERT_EQ(ui_.boxes.size(), 1u);
+    const auto& box = ui_.boxes[0];
+    EXPECT_EQ(box.function, "MessageBoxExA");
+    EXPECT_EQ(box.owner, nullptr);
+    EXPECT_EQ(box.text, "The Quon Player 2.6.15f.132\r\nForest ambient sounds is now installed.");
+    EXPECT_EQ(box.caption, "Quon");
+    EXPECT_EQ(box.type, 0x00042040u);  // MB_OK | MB_ICONINFORMATION | MB_TASKMODAL | MB_TOPMOST
+    EXPECT_EQ(box.language, 2057);
+}
+
+TEST_F(FinishingBoxes, TheFailedFilesBoxCountsInBothLanguages) {
+    struct Case {
+        bool russian;
+        int count;
+        std::string text;
+    };
+    const Case cases[] = {
+        {false, 1,
+         "1 file of Quon could not be installed. Close the programs that use them and run the setup again."},
+        {false, 6,
+         "6 files of Quon could not be installed. Close the programs that use them and run the setup again."},
+        {true, 6,
+         "Не удалось установить файлов программы " + ProgNameLocal + ": 6" +
+             ". Закройте программы, которые их используют, и запустите установку снова."},
+    };
+    for (const Case& c : cases) {
+        ui_.boxes.clear();
+        RussianUi = c.russian;
+        ShowFailedFilesBox(c.count);
+        ASSERT_EQ(ui_.boxes.size(), 1u);
+        EXPECT_EQ(ui_.boxes[0].text, c.text);
+        EXPECT_EQ(ui_.boxes[0].type, 0x00200010u);  // the error box of the bilingual messages
+    }
+}
+
+}  // namespace
+}  // namespace quon::app
