@@ -49,7 +49,7 @@ TEST_F(FinishingBoxes, TheCompletionBoxIsInformationOnTopInTheModulesLanguage) {
     ShowCompletionBox();
     ASSERT_EQ(ui_.boxes.size(), 1u);
     const auto& box = ui_.boxes[0];
-    EXPECT_EQ(box.function, "MessageBoxExA");
+    EXPECT_EQ(box.function, "MessageBoxExW");
     EXPECT_EQ(box.owner, nullptr);
     EXPECT_EQ(box.text, "The Quon Player 2.6.15f.132\r\nForest ambient sounds is now installed.");
     EXPECT_EQ(box.caption, "Quon");
