@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -82,7 +83,7 @@ VersionVerdict CompareVersions(VersionCarrier carrier, const std::string& temp, 
 }  // namespace
 
 FileOutcome InstallFile(const std::string& resName, const std::string& fileType, const std::string& dest,
-                        bool compare, std::vector<char>& bytes) {
+                        bool compare, std::vector<char>& bytes, const std::function<void()>& whileFlushing) {
     bool older = false;
     try {
         // A missing resource writes nothing: an installed file stays as it is.
@@ -95,7 +96,7 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
         if (!platform::IsExistingFile(dest)) {
             // Even a fresh file takes its name only once all its bytes are on disk: a setup that is stopped
             // meanwhile leaves no partial file under the real name.
-            if (!WriteWholeFile(temp, bytes.data(), bytes.size())) {
+            if (!WriteWholeFile(temp, bytes.data(), bytes.size(), whileFlushing)) {
                 ShowCantInstall(dest);
                 return FileOutcome::kFailed;
             }
@@ -105,7 +106,7 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
                 return FileOutcome::kFailed;
             }
         } else if (compare && carrier != VersionCarrier::kNone) {
-            if (!WriteWholeFile(temp, bytes.data(), bytes.size())) {
+            if (!WriteWholeFile(temp, bytes.data(), bytes.size(), whileFlushing)) {
                 ShowCantInstall(dest);
                 return FileOutcome::kFailed;
             }
@@ -127,7 +128,8 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
         } else {
             // A type without a version: refused up front where an overwrite would be refused, and the new
             // bytes replace the installed file only once they are all on disk; no copy stays behind.
-            if (!CanReplaceInstalled(dest) || !WriteWholeFile(temp, bytes.data(), bytes.size())) {
+            if (!CanReplaceInstalled(dest) ||
+                !WriteWholeFile(temp, bytes.data(), bytes.size(), whileFlushing)) {
                 ShowCantInstall(dest);
                 return FileOutcome::kFailed;
             }
@@ -147,9 +149,10 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
 
 namespace {
 
-// Each file costs one pause; the wait goes on only for a file that should be there and is not yet.
-void WaitForFile(const std::string& dest, FileOutcome outcome) {
-    ::Sleep(kFileWaitMs);
+// Each file costs one pause, made while its copy was flushed unless no copy was written; the wait goes on
+// only for a file that should be there and is not yet.
+void WaitForFile(const std::string& dest, FileOutcome outcome, bool paused) {
+    if (!paused) ::Sleep(kFileWaitMs);
     if (outcome == FileOutcome::kFailed) return;
     for (int i = 0; i < kMaxExtraFileWaits && !platform::IsExistingFile(dest); ++i) ::Sleep(kFileWaitMs);
 }
@@ -184,11 +187,16 @@ bool InstallFiles() {
         const std::string fileType = EntryType(entry);
         const std::string dest = DestinationFor(state::InstallDir, entry, fileType);
         progress::SetProgressText(dest);
-        const FileOutcome outcome = InstallFile(EntryStem(entry), fileType, dest, true, buffer);
+        // The file's pause is made while its copy goes to disk, so the flush costs no time of its own.
+        bool paused = false;
+        const FileOutcome outcome = InstallFile(EntryStem(entry), fileType, dest, true, buffer, [&paused] {
+            ::Sleep(kFileWaitMs);
+            paused = true;
+        });
 
         if (outcome == FileOutcome::kFailed) ++FailedFileCount;
         progress::SetProgressPosition(k);
-        WaitForFile(dest, outcome);
+        WaitForFile(dest, outcome, paused);
         FileList = std::string(RestOfList(FileList));
     }
     progress::HideProgress();

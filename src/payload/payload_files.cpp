@@ -2,12 +2,16 @@
 
 #include <windows.h>
 
+#include <utility>
+
+#include "platform/file_flush.h"
 #include "platform/file_system.h"
 #include "platform/handles.h"
 
 namespace quon::payload {
 
-bool WriteWholeFile(const std::string& path, const void* data, std::size_t size) {
+bool WriteWholeFile(const std::string& path, const void* data, std::size_t size,
+                    const std::function<void()>& whileFlushing) {
     if (size > MAXDWORD) return false;
     platform::unique_file file = platform::OpenFile(path, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS);
     if (!file) return false;
@@ -24,11 +28,19 @@ bool WriteWholeFile(const std::string& path, const void* data, std::size_t size)
         next += piece;
         left -= piece;
     }
-    // The copy is on disk before it takes the real name.
-    ok = ok && ::FlushFileBuffers(file.get());
-    ok = ::CloseHandle(file.release()) && ok;
-    if (!ok) platform::RemoveFile(path);
-    return ok;
+    if (!ok) {
+        file.reset();
+        platform::RemoveFile(path);
+        return false;
+    }
+    // The copy is on disk before it takes the real name; the caller's own work hides the wait for the disk.
+    platform::BackgroundFlush flush(std::move(file));
+    if (whileFlushing) whileFlushing();
+    if (!flush.Finish()) {
+        platform::RemoveFile(path);
+        return false;
+    }
+    return true;
 }
 
 bool CanReplaceInstalled(const std::string& dest) {

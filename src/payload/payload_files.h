@@ -2,14 +2,18 @@
 // replacement of an installed file.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace quon::payload {
 
 // Writes size bytes to path (created or truncated, normal attributes, no sharing while written), flushed to
-// disk. A short write (a full disk) is a failure; on
-// any failure after the file was opened it is removed, so no truncated copy stays behind.
-bool WriteWholeFile(const std::string& path, const void* data, std::size_t size);
+// disk. The flush runs on a thread of its own while whileFlushing runs here, which is called only once every
+// byte was written; the file is flushed and closed when this returns. A short write (a full disk) or a failed
+// flush is a failure; on any failure after the file was opened it is removed, so no truncated copy stays
+// behind.
+bool WriteWholeFile(const std::string& path, const void* data, std::size_t size,
+                    const std::function<void()>& whileFlushing = {});
 
 // Whether an installed file may be replaced, where deleting it would be refused: it is read-only, or it is
 // held open without delete or write sharing (a reader, a running program).

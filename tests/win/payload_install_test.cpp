@@ -523,5 +523,86 @@ TEST_F(PayloadTest, AFreshFileTakesItsRealNameOnlyWhenComplete) {
     }
 }
 
+// While the complete copy goes to disk the real name keeps what it had: nothing, or the installed bytes. Only
+// a copy that was written is waited on; a file refused or missing from the resources writes none.
+struct FlushCase {
+    const char* name;
+    const char* entry;
+    const char* resName;
+    const char* type;
+    std::string installed;  // empty: nothing installed
+    bool readOnly;
+    int answer;    // to the version question, when it comes
+    bool written;  // a copy was written and flushed
+    FileOutcome outcome;
+};
+
+std::vector<FlushCase> FlushCases() {
+    const std::string none;
+    return {
+        {"FreshFile", "ptbank.3bs", "PTBANK", "3bs", none, false, 0, true, FileOutcome::kWritten},
+        {"ComparedAndReplaced", "ptbank.3bs", "PTBANK", "3bs", BankBytes(10), false, 0, true,
+         FileOutcome::kWritten},
+        {"OlderKeptAtNo", "ptbank.3bs", "PTBANK", "3bs", BankBytes(12), false, IDNO, true,
+         FileOutcome::kKept},
+        {"OlderReplacedAtYes", "ptbank.3bs", "PTBANK", "3bs", BankBytes(12), false, IDYES, true,
+         FileOutcome::kWritten},
+        {"TypeWithoutVersion", "ptnote.txt", "PTNOTE", "txt", "an older note", false, 0, true,
+         FileOutcome::kWritten},
+        {"RefusedTypeWithoutVersion", "ptblob.dat", "PTBLOB", "dat", "old blob", true, 0, false,
+         FileOutcome::kFailed},
+        {"MissingResource", "ptmissing.3bs", "PTMISSING", "3bs", BankBytes(12), false, 0, false,
+         FileOutcome::kFailed},
+    };
+}
+
+class FlushWindowTest : public PayloadTest, public ::testing::WithParamInterface<FlushCase> {
+protected:
+    void TearDown() override {
+        ::SetFileAttributesA(Path(GetParam().entry).c_str(), FILE_ATTRIBUTE_NORMAL);
+        PayloadTest::TearDown();
+    }
+};
+
+TEST_P(FlushWindowTest, TheRealNameKeepsItsOldStateUntilTheCopyIsOnDisk) {
+    const FlushCase& c = GetParam();
+    const std::string dest = Path(c.entry);
+    const std::string fresh = ResourceBytes(c.resName, c.type);
+    if (!c.installed.empty()) {
+        ASSERT_TRUE(WriteFileBytes(dest, c.installed));
+    }
+    if (c.readOnly) {
+        ASSERT_TRUE(::SetFileAttributesA(dest.c_str(), FILE_ATTRIBUTE_READONLY));
+    }
+    // As in the installation, the progress window is there before a question hides it.
+    progress::ShowProgress("Title", "Status");
+    progress::SetProgressRange(1);  // returns once the window exists
+    ui_.answer = [&c](const quon::test::BoxCall&) { return c.answer; };
+    int calls = 0;
+    std::vector<char> buffer;
+    const FileOutcome outcome = InstallFile(c.resName, c.type, dest, true, buffer, [&] {
+        ++calls;
+        // The flush holds the copy open without sharing: its size is read from the folder.
+        WIN32_FILE_ATTRIBUTE_DATA copy{};
+        EXPECT_TRUE(::GetFileAttributesExA((dest + "0").c_str(), GetFileExInfoStandard, &copy));
+        EXPECT_EQ(copy.nFileSizeLow, fresh.size()) << "the copy is complete before the flush";
+        if (c.installed.empty()) {
+            EXPECT_FALSE(FileExists(dest));
+        } else {
+            EXPECT_TRUE(HasBytes(dest, c.installed));
+        }
+        EXPECT_TRUE(ui_.boxes.empty()) << "no question before the copy is on disk";
+    });
+    EXPECT_EQ(outcome, c.outcome);
+    EXPECT_EQ(calls, c.written ? 1 : 0);
+    const bool replaced = outcome == FileOutcome::kWritten;
+    EXPECT_TRUE(HasBytes(dest, replaced ? fresh : c.installed));
+    EXPECT_FALSE(FileExists(dest + "0"));
+    EXPECT_EQ(ui_.boxes.size(), c.answer || outcome == FileOutcome::kFailed ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, FlushWindowTest, ::testing::ValuesIn(FlushCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace quon::payload::test
