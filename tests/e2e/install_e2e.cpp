@@ -292,6 +292,14 @@ TEST(Install, SecondRunOverAnExistingInstallation) {
         ASSERT_TRUE(first.Start());
         ASSERT_NE(InstallThrough(first, dir).window, nullptr);
         ASSERT_TRUE(first.WaitForExit());
+        // The product that the first run started (through the desktop shell, which may start it a moment
+        // later) has come and gone, so that the second run finds it neither running nor about to start.
+        bool ended = false;
+        for (int i = 0; i < 600 && !ended; ++i) {
+            ended = ReadFile(first.productLog()).find("ended") != std::string::npos;
+            if (!ended) ::Sleep(100);
+        }
+        ASSERT_TRUE(ended) << "the product of the first run did not end";
     }
     // A newer bank is installed: the setup's own is older and asks before replacing it.
     std::string bank = ReadFile(dir + "qnac.3bs");
