@@ -5,8 +5,12 @@
 namespace quon::platform {
 
 BackgroundFlush::BackgroundFlush(unique_file file) noexcept : file_(std::move(file)) {
-    // CreateThread rather than _beginthreadex: the body calls the kernel only, never the C runtime.
-    thread_.reset(::CreateThread(nullptr, 0, &BackgroundFlush::Run, this, 0, nullptr));
+    // CreateThread rather than _beginthreadex: the body calls the kernel only, never the C runtime. Its
+    // stack is small (the program's default would be reserved and, under Wine, counted in the memory that
+    // the installation holds at its peak).
+    constexpr SIZE_T kStackBytes = 64 * 1024;
+    thread_.reset(::CreateThread(nullptr, kStackBytes, &BackgroundFlush::Run, this,
+                                 STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr));
     if (!thread_) FlushAndClose();
 }
 
