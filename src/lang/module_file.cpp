@@ -12,22 +12,6 @@ platform::unique_file OpenForReading(const std::string& path) {
     return platform::OpenFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
 }
 
-// Reads from the start to the end; the file may have grown or shrunk since the last lookup.
-bool ReadFromStart(HANDLE file, std::string& text) {
-    text.clear();
-    if (::SetFilePointer(file, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) return false;
-    char buffer[16384];
-    for (;;) {
-        DWORD got = 0;
-        if (!::ReadFile(file, buffer, sizeof buffer, &got, nullptr)) {
-            text.clear();
-            return false;
-        }
-        if (got == 0) return true;
-        text.append(buffer, got);
-    }
-}
-
 }  // namespace
 
 void ModuleFile::Bind(const std::string& path) {
@@ -45,7 +29,8 @@ bool ModuleFile::ReadAll(std::string& text) {
     if (path_.empty()) return false;
     if (!file_) file_ = OpenForReading(path_);
     if (!file_) return false;
-    if (ReadFromStart(file_.get(), text)) return true;
+    // The file may have grown or shrunk since the last lookup: it is read from its start to its end.
+    if (platform::ReadFromStart(file_, text)) return true;
     file_.reset();  // the next lookup tries again with a fresh handle
     return false;
 }
@@ -53,7 +38,7 @@ bool ModuleFile::ReadAll(std::string& text) {
 bool ReadModuleFileOnce(const std::string& path, std::string& text) {
     text.clear();
     platform::unique_file file = OpenForReading(path);
-    return file && ReadFromStart(file.get(), text);
+    return file && platform::ReadFromStart(file, text);
 }
 
 }  // namespace quon::lang

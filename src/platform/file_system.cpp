@@ -45,6 +45,21 @@ unique_file OpenFile(const std::string& path, DWORD access, DWORD share, DWORD d
                                      FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
+bool ReadFromStart(const unique_file& file, std::string& text) {
+    text.clear();
+    if (!file || ::SetFilePointer(file.get(), 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) return false;
+    char buffer[16384];
+    for (;;) {
+        DWORD got = 0;
+        if (!::ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)) {
+            text.clear();
+            return false;
+        }
+        if (got == 0) return true;
+        text.append(buffer, got);
+    }
+}
+
 bool RemoveFile(const std::string& path) { return ::DeleteFileW(Wide(path).c_str()) != FALSE; }
 
 bool MoveFileReplacing(const std::string& from, const std::string& to) {

@@ -25,6 +25,8 @@ bool DeleteFolderTree(const std::string& path);
 
 // Opens (or creates) a file with normal attributes; no handle when that fails.
 unique_file OpenFile(const std::string& path, DWORD access, DWORD share, DWORD disposition);
+// Reads an open file from its first byte to its end into text (empty on failure); false when a read fails.
+bool ReadFromStart(const unique_file& file, std::string& text);
 bool RemoveFile(const std::string& path);
 // Puts from in place of to in one step, replacing it, written through to the disk.
 bool MoveFileReplacing(const std::string& from, const std::string& to);
