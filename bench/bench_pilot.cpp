@@ -243,6 +243,35 @@ bool SameFiles(const std::string& source, const std::string& installed, int& cou
     return ok;
 }
 
+// The figures of an installation once its completion box shows: its time and the memory it held; returns
+// the box's text.
+std::string InstallFigures(HWND box, double installMs, MemoryProbe& probe) {
+    probe.Sample();
+    ::Sleep(100);  // the box lays out its text
+    const std::string text = pilot::WindowText(::GetDlgItem(box, 0xFFFF));
+    Figure("install_ms", installMs);
+    Figure("install_private_peak_bytes", probe.peak());
+    Figure("install_memory_samples", static_cast<unsigned long long>(probe.samples()));
+    return text;
+}
+
+// The completion box answered: the installer must end, and (with a source folder named) have installed the
+// same files as the folder holds.
+template <typename Run>
+int CloseCompletionBox(Run& run, HWND box, const std::string& text, const Options& o, const std::string& folder,
+                       const std::string& who) {
+    std::printf("box %s\n", bench::OneLine(text).c_str());
+    pilot::AnswerMessageBox(box, IDOK);
+    if (!run.WaitForExit(30000)) return Fail(who + " did not end after its completion box");
+    if (!o.copySrc.empty()) {
+        int count = 0;
+        std::string problem;
+        if (!SameFiles(o.copySrc, folder, count, problem)) return Fail(problem);
+        Figure("installed_files_checked", static_cast<unsigned long long>(count));
+    }
+    return 0;
+}
+
 int StepSetup(const Options& o) {
     pilot::SetupRun setup;
     const bench::Stopwatch launch;
@@ -278,12 +307,7 @@ int StepSetup(const Options& o) {
     });
     const double installMs = install.Ms();
     if (!box) return Fail("no completion box");
-    probe.Sample();
-    ::Sleep(100);  // the box lays out its text
-    const std::string text = pilot::WindowText(::GetDlgItem(box, 0xFFFF));
-    Figure("install_ms", installMs);
-    Figure("install_private_peak_bytes", probe.peak());
-    Figure("install_memory_samples", static_cast<unsigned long long>(probe.samples()));
+    const std::string text = InstallFigures(box, installMs, probe);
     // The phases: Next to the progress window; the first file; the files after it (each with its pause);
     // from the last file to the completion box.
     if (progress.lastMs() >= 0) {
@@ -293,16 +317,7 @@ int StepSetup(const Options& o) {
         Figure("phase_after_files_ms", installMs - progress.lastMs());
         Figure("phase_files_seen", static_cast<unsigned long long>(progress.lastPosition()));
     }
-    std::printf("box %s\n", bench::OneLine(text).c_str());
-    pilot::AnswerMessageBox(box, IDOK);
-    if (!setup.WaitForExit(30000)) return Fail("the setup did not end after the completion box");
-    if (!o.copySrc.empty()) {
-        int count = 0;
-        std::string problem;
-        if (!SameFiles(o.copySrc, folder, count, problem)) return Fail(problem);
-        Figure("installed_files_checked", static_cast<unsigned long long>(count));
-    }
-    return 0;
+    return CloseCompletionBox(setup, box, text, o, folder, "the setup");
 }
 
 // The NSIS peer, driven as the setup is: started without its checksum of the whole exe (/NCRC), timed to
@@ -339,22 +354,8 @@ int StepPeer(const Options& o) {
                                [&] { probe.Sample(); });
     const double installMs = install.Ms();
     if (!box) return Fail("the peer showed no completion box");
-    probe.Sample();
-    ::Sleep(100);  // the box lays out its text
-    const std::string text = pilot::WindowText(::GetDlgItem(box, 0xFFFF));
-    Figure("install_ms", installMs);
-    Figure("install_private_peak_bytes", probe.peak());
-    Figure("install_memory_samples", static_cast<unsigned long long>(probe.samples()));
-    std::printf("box %s\n", bench::OneLine(text).c_str());
-    pilot::AnswerMessageBox(box, IDOK);
-    if (!peer.WaitForExit(30000)) return Fail("the peer did not end after its completion box");
-    if (!o.copySrc.empty()) {
-        int count = 0;
-        std::string problem;
-        if (!SameFiles(o.copySrc, folder, count, problem)) return Fail(problem);
-        Figure("installed_files_checked", static_cast<unsigned long long>(count));
-    }
-    return 0;
+    const std::string text = InstallFigures(box, installMs, probe);
+    return CloseCompletionBox(peer, box, text, o, folder, "the peer");
 }
 
 // A plain copy of the same files inside Wine, and the cost of starting the copying command alone.

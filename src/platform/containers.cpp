@@ -2,10 +2,12 @@
 
 #include <commctrl.h>
 
+#include "platform/wide_text.h"
+
 namespace quon::platform {
 namespace {
 
-constexpr const wchar_t* kPanelClass = L"QuonPanel";
+constexpr const char* kPanelClass = "QuonPanel";
 constexpr UINT_PTR kGroupSubclassId = 1;
 
 void FillFace(HWND window, HDC dc) {
@@ -18,7 +20,7 @@ void FillFace(HWND window, HDC dc) {
 
 TPanel::TPanel(TWinContainer& parent, const RECT& bounds) : TWinContainer(&parent, false) {
     if (!RegisterOwnClass(kPanelClass, CS_HREDRAW | CS_VREDRAW)) return;
-    CreateChild(kPanelClass, WS_VISIBLE | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, bounds);
+    CreateChild(Wide(kPanelClass).c_str(), WS_VISIBLE | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, bounds);
 }
 
 void TPanel::AlignBottom(int height) {

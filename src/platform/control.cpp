@@ -4,6 +4,7 @@
 
 #include "platform/form.h"
 #include "platform/wide_text.h"
+#include "platform/window_class.h"
 
 namespace quon::platform {
 namespace {
@@ -168,20 +169,15 @@ LRESULT CALLBACK TWinContainer::OwnWindowProc(HWND window, UINT message, WPARAM 
     return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
-bool TWinContainer::RegisterOwnClass(const wchar_t* className, UINT classStyle) {
-    const HINSTANCE instance = ::GetModuleHandleW(nullptr);
-    WNDCLASSEXW existing{};
-    existing.cbSize = sizeof existing;
-    if (::GetClassInfoExW(instance, className, &existing)) return true;
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
+bool TWinContainer::RegisterOwnClass(const std::string& className, UINT classStyle) {
+    if (IsWindowClassRegistered(className)) return true;  // every form and panel after the first
+    WindowClass wc;
+    wc.name = className;
     wc.style = classStyle;
-    wc.lpfnWndProc = OwnWindowProc;
-    wc.hInstance = instance;
-    wc.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-    wc.lpszClassName = className;
-    return ::RegisterClassExW(&wc) != 0;
+    wc.procedure = OwnWindowProc;
+    wc.cursor = LoadSystemCursor(reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    wc.background = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
+    return RegisterWindowClass(wc);
 }
 
 LRESULT TWinContainer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

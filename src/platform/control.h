@@ -123,7 +123,7 @@ protected:
     static LRESULT CALLBACK OwnWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     // Registers a window class of ours with OwnWindowProc, the arrow cursor and the button face as its
     // background, once; true when the class is there.
-    static bool RegisterOwnClass(const wchar_t* className, UINT classStyle);
+    static bool RegisterOwnClass(const std::string& className, UINT classStyle);
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:

@@ -35,7 +35,7 @@ TControl* FocusedControl() {
 
 TForm::TForm(const char* className, int clientWidth, int clientHeight) : TWinContainer(nullptr, false) {
     const std::wstring wideClass = Wide(className);
-    if (!RegisterOwnClass(wideClass.c_str(), CS_DBLCLKS)) return;
+    if (!RegisterOwnClass(className, CS_DBLCLKS)) return;
     RECT outer{0, 0, clientWidth, clientHeight};
     ::AdjustWindowRectEx(&outer, kFormStyle, FALSE, kFormExStyle);
     ::CreateWindowExW(kFormExStyle, wideClass.c_str(), L"", kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT,

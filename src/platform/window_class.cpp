@@ -6,19 +6,19 @@ namespace quon::platform {
 
 static_assert(sizeof(void*) != 4 || sizeof(WNDCLASSEXW) == 48);
 
-bool RegisterWindowClass(const WindowClassSpec& spec) {
-    const std::wstring name = Wide(spec.name);
+bool RegisterWindowClass(const WindowClass& windowClass) {
+    const std::wstring name = Wide(windowClass.name);
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
-    wc.style = spec.style;
-    wc.lpfnWndProc = spec.procedure;
-    wc.cbClsExtra = spec.classExtra;
-    wc.cbWndExtra = spec.windowExtra;
+    wc.style = windowClass.style;
+    wc.lpfnWndProc = windowClass.procedure;
+    wc.cbClsExtra = windowClass.classExtra;
+    wc.cbWndExtra = windowClass.windowExtra;
     wc.hInstance = ::GetModuleHandleW(nullptr);
-    wc.hIcon = spec.icon;
-    wc.hIconSm = spec.smallIcon;
-    wc.hCursor = spec.cursor;
-    wc.hbrBackground = spec.background;
+    wc.hIcon = windowClass.icon;
+    wc.hIconSm = windowClass.smallIcon;
+    wc.hCursor = windowClass.cursor;
+    wc.hbrBackground = windowClass.background;
     wc.lpszClassName = name.c_str();
     return ::RegisterClassExW(&wc) != 0;
 }
@@ -44,6 +44,12 @@ void RunThreadMessageLoop() {
 
 bool SetWindowTextOf(HWND window, const std::string& text) {
     return ::SetWindowTextW(window, Wide(text).c_str()) != FALSE;
+}
+
+bool IsWindowClassRegistered(const std::string& name) {
+    WNDCLASSEXW existing{};
+    existing.cbSize = sizeof existing;
+    return ::GetClassInfoExW(::GetModuleHandleW(nullptr), Wide(name).c_str(), &existing) != FALSE;
 }
 
 std::string WindowTextOf(HWND window) {

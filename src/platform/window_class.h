@@ -7,7 +7,8 @@
 
 namespace quon::platform {
 
-struct WindowClassSpec {
+// What a window class of the program is made of.
+struct WindowClass {
     std::string name;
     UINT style = 0;
     WNDPROC procedure = nullptr;
@@ -19,8 +20,11 @@ struct WindowClassSpec {
     HBRUSH background = nullptr;
 };
 
-// Registers the class for the program's module; false when Windows refuses it.
-bool RegisterWindowClass(const WindowClassSpec& spec);
+// Registers the class for the program's module; false when Windows refuses it (a class of that name is
+// there already, for one).
+bool RegisterWindowClass(const WindowClass& windowClass);
+// Whether the program's module has a class of that name.
+bool IsWindowClassRegistered(const std::string& name);
 
 // A window of the class (of the program's module) with the text given; null when it could not be made.
 HWND CreateTextWindow(DWORD exStyle, const std::string& className, const std::string& text, DWORD style,

@@ -43,7 +43,7 @@ LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
 }
 
 bool RegisterPlainWindowClass(HINSTANCE instance) {
-    platform::WindowClassSpec wc;
+    platform::WindowClass wc;
     wc.style = CS_VREDRAW | CS_HREDRAW | CS_NOCLOSE;
     wc.procedure = PlainWindowProc;
     wc.classExtra = 4;  // reserved, nothing reads them
