@@ -96,11 +96,10 @@ Digest DigestOfFile(const std::string& path) {
 
 std::vector<PayloadFile> InstalledFilesOf(const std::string& folder) {
     std::vector<PayloadFile> files;
-    for (const char* name : kPayloadNames) files.push_back({name, folder + name, StagedFile(name)});
-    for (const char* module : kModuleNames) {
-        const std::string staged = std::string(module) == "!codes.lng" ? "codes.lng" : module;
+    for (const std::string& name : kPayloadNames) files.push_back({name, folder + name, StagedFile(name)});
+    for (const std::string& module : kModuleNames) {
         files.push_back(
-            {std::string("language\\") + module, folder + "language\\" + module, StagedFile(staged)});
+            {std::string("language\\") + module, folder + "language\\" + module, StagedModule(module)});
     }
     return files;
 }
