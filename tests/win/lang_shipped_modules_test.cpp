@@ -122,6 +122,14 @@ TEST_P(ShippedModule, TextsReadAsTheirUtf8Source) {
     EXPECT_TRUE(ui_.boxes.empty());
 }
 
+// A module serves only locales that the translators' code list names ("Name 1049 RUS" lines).
+TEST_P(ShippedModule, ServesOnlyLocalesOfTheCodeList) {
+    const std::string codes = Staged("codes.lng");
+    ASSERT_FALSE(codes.empty());
+    for (const int lcid : GetParam().codes)
+        EXPECT_NE(codes.find(" " + std::to_string(lcid) + " "), std::string::npos) << lcid;
+}
+
 INSTANTIATE_TEST_SUITE_P(Modules, ShippedModule, ::testing::ValuesIn(ShippedModules()), [](const auto& info) {
     return info.param.file.substr(0, info.param.file.find('.'));
 });
