@@ -137,7 +137,7 @@ bool CheckModule(int index) {
 
 void ListModules() {
     for (const std::string& name : platform::ListMatchingNames(state::InstallDir + "language\\*.lng")) {
-        if (name.find('!') != std::string::npos) continue;  // the translators' code list, "!codes.lng"
+        if (IsCodeListName(name)) continue;
         const int index = static_cast<int>(LangModuleFiles.size());
         LangModuleFiles.push_back(name);
         if (text::EqualsIgnoringAsciiCase(name, kRussianModule))

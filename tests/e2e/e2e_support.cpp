@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "payload/file_list_rules.h"
+#include "text/file_name.h"
 
 namespace quon::e2e {
 
@@ -39,7 +40,7 @@ const std::vector<std::string> kPayloadNames = ShippedNames(0);
 namespace {
 
 std::string InstalledModuleName(const std::string& module) {
-    return std::string(payload::FileNamePart(payload::DestinationFor("", module, "lng")));
+    return std::string(text::FileNamePart(payload::DestinationFor("", module, "lng")));
 }
 
 }  // namespace
