@@ -61,7 +61,7 @@ void ShowCompletionBox() {
     const std::string product = lang::LangString(lang::entry::kProgName) + " " + ProgVersion + "\r\n" + lang::LangString(lang::entry::kProgDescr0);
     const std::string text = lang::LangFormat(lang::entry::kInstallDone, {product});
     platform::Ui().messageBoxEx(nullptr, text, ProgCaption, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL | MB_TOPMOST,
-                                static_cast<WORD>(lang::MessageLangId & 0xFFFF));
+                                lang::MessageBoxLanguage());
 }
 
 // Files that were reported one by one: the installation is not complete, and the user learns what to do.
