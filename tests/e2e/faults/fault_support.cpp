@@ -168,14 +168,20 @@ namespace {
 std::string ProductLog() { return ArtifactsDir() + "product.log"; }
 
 // A product the setup started holds its files while it runs: the next step waits until every process of
-// the product's executable has ended (the setup has created it before it ends itself).
-void WaitForProductsToEnd() {
+// the product's executable has ended (the setup has created it before it ends itself). Returns how many
+// there were.
+int WaitForProductsToEnd() {
+    int seen = 0;
     HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot == INVALID_HANDLE_VALUE) return;
+    if (snapshot == INVALID_HANDLE_VALUE) {
+        ADD_FAILURE() << "cannot list the processes";
+        return seen;
+    }
     PROCESSENTRY32 entry{};
     entry.dwSize = sizeof entry;
     for (BOOL more = ::Process32First(snapshot, &entry); more; more = ::Process32Next(snapshot, &entry)) {
         if (::lstrcmpiA(entry.szExeFile, "quon.exe") != 0) continue;
+        ++seen;
         HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, entry.th32ProcessID);
         if (!process) continue;  // already gone
         if (::WaitForSingleObject(process, 20000) != WAIT_OBJECT_0)
@@ -184,6 +190,7 @@ void WaitForProductsToEnd() {
         ::CloseHandle(process);
     }
     ::CloseHandle(snapshot);
+    return seen;
 }
 
 }  // namespace
@@ -257,7 +264,7 @@ RunRecord RunSetup(const InstallOptions& options) {
         ADD_FAILURE() << "the setup did not end";
         run.Kill();
     }
-    WaitForProductsToEnd();
+    record.productProcesses = WaitForProductsToEnd();
     return record;
 }
 
