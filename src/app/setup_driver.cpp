@@ -15,6 +15,7 @@
 #include "platform/handles.h"
 #include "platform/ui_seam.h"
 #include "text/ascii_case.h"
+#include "state/plural_forms.h"
 #include "state/product_identity.h"
 #include "app/product_probe.h"
 #include "app/setup_form.h"
@@ -60,17 +61,28 @@ void ShowCompletionBox() {
     const std::string product = lang::LangString(lang::entry::kProgName) + " " + ProgVersion + "\r\n" + lang::LangString(lang::entry::kProgDescr0);
     const std::string text = lang::LangFormat(lang::entry::kInstallDone, {product});
     platform::Ui().messageBoxEx(nullptr, text, ProgCaption, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL | MB_TOPMOST,
-                                static_cast<WORD>(lang::MessageLangId & 0xFFFF));
+                                lang::MessageBoxLanguage());
 }
 
 // Files that were reported one by one: the installation is not complete, and the user learns what to do.
+// Each language says it in the form its count takes.
 void ShowFailedFilesBox(int count) {
     const std::string n = std::to_string(count);
-    ShowError(
-        n + (count == 1 ? " file of " : " files of ") + ProgCaption +
-            " could not be installed. Close the programs that use them and run the setup again.",
-        "Не удалось установить файлов программы " + ProgNameLocal + ": " + n +
-            ". Закройте программы, которые их используют, и запустите установку снова.");
+    const bool one = count == 1;
+    const std::string english = n + (one ? " file of " : " files of ") + ProgCaption + " could not be installed. " +
+                                (one ? "Close the program that uses it" : "Close the programs that use them") +
+                                " and run the setup again.";
+    const char* russianNoun = " файлов";
+    switch (RussianPluralOf(count)) {
+        case RussianPlural::kOne: russianNoun = " файл"; break;
+        case RussianPlural::kFew: russianNoun = " файла"; break;
+        case RussianPlural::kMany: break;
+    }
+    const std::string russian = "Не удалось установить " + n + russianNoun + " программы " + ProgNameLocal + ". " +
+                                (one ? "Закройте программу, которая его использует,"
+                                     : "Закройте программы, которые их используют,") +
+                                " и запустите установку снова.";
+    ShowError(english, russian);
 }
 
 bool PrepareSetup() {

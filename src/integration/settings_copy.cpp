@@ -75,26 +75,30 @@ bool ReadKeyValues() {
 bool WriteKeyValues() {
     auto& reg = *state::SettingsRegistry;
     platform::scope_exit release([] { SavedValues.reset(); });
-    if (!SavedValues) return true;
-    for (auto& entry : *SavedValues) {
-        if (!entry.object) continue;
-        const TVal& value = *entry.object;
-        switch (value.Kind) {
-            case TValKind::String:  // an expandable string arrives as a plain one, with the same text
-            case TValKind::ExpandString:
-                reg.WriteString(entry.name, value.StrValue);
-                break;
-            case TValKind::Integer:
-                reg.WriteInteger(entry.name, value.IntValue);
-                break;
-            case TValKind::Binary:
-                reg.WriteBinaryData(entry.name, value.BinValue.data(),
-                                    std::min<int>(value.DataSize, static_cast<int>(value.BinValue.size())));
-                break;
-            case TValKind::Other:
-                break;
+    if (!SavedValues) return false;  // no snapshot was taken: nothing is written
+    try {
+        for (auto& entry : *SavedValues) {
+            if (!entry.object) continue;
+            const TVal& value = *entry.object;
+            switch (value.Kind) {
+                case TValKind::String:  // an expandable string arrives as a plain one, with the same text
+                case TValKind::ExpandString:
+                    reg.WriteString(entry.name, value.StrValue);
+                    break;
+                case TValKind::Integer:
+                    reg.WriteInteger(entry.name, value.IntValue);
+                    break;
+                case TValKind::Binary:
+                    reg.WriteBinaryData(entry.name, value.BinValue.data(),
+                                        std::min<int>(value.DataSize, static_cast<int>(value.BinValue.size())));
+                    break;
+                case TValKind::Other:
+                    break;
+            }
+            entry.object.reset();
         }
-        entry.object.reset();
+    } catch (const platform::RegistryError&) {
+        return false;  // the loop stops at the failed write; the values written before it stay
     }
     return true;
 }

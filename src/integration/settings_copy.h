@@ -30,7 +30,8 @@ extern std::unique_ptr<platform::TStringList<TVal>> SavedValues;
 
 // Snapshot of the open key into SavedValues; false when listing was interrupted (entries so far stay).
 bool ReadKeyValues();
-// Writes SavedValues into the open key and releases it; a failed write raises (the list is released too).
+// Writes SavedValues into the open key and releases it; true when every entry was written, false when no
+// snapshot was taken or a write failed (the writing stops there, and the list is released too).
 bool WriteKeyValues();
 
 // True when values were copied; false when the user has no settings key. Raises to abort.

@@ -137,7 +137,7 @@ bool CheckModule(int index) {
 
 void ListModules() {
     for (const std::string& name : platform::ListMatchingNames(state::InstallDir + "language\\*.lng")) {
-        if (name.find('!') != std::string::npos) continue;  // the translators' code list, "!codes.lng"
+        if (IsCodeListName(name)) continue;
         const int index = static_cast<int>(LangModuleFiles.size());
         LangModuleFiles.push_back(name);
         if (text::EqualsIgnoringAsciiCase(name, kRussianModule))
@@ -234,8 +234,10 @@ std::string LangTextFormat(const std::string& key, const std::vector<std::string
 void ShowLangWarning(const std::string& text) {
     platform::Ui().messageBoxEx(nullptr, text, state::ProgNameLocal,
                                 MB_OK | MB_ICONWARNING | MB_TASKMODAL | MB_TOPMOST,
-                                LOWORD(static_cast<DWORD>(MessageLangId)));
+                                MessageBoxLanguage());
 }
+
+unsigned short MessageBoxLanguage() { return static_cast<unsigned short>(MessageLangId & 0xFFFF); }
 
 void ShowLangFileError(const std::string& name) {
     state::ShowError("Can't handle the language support file " + name,

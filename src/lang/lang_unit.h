@@ -22,6 +22,8 @@ std::string LangText(const std::string& key, bool skipFirst);
 std::string LangFormat(const std::string& key, const std::vector<std::string>& args);
 std::string LangTextFormat(const std::string& key, const std::vector<std::string>& args, bool skipFirst);
 void ShowLangWarning(const std::string& text);
+// The language identifier that a box with module texts passes: the low 16 bits of MessageLangId.
+unsigned short MessageBoxLanguage();
 void ShowLangFileError(const std::string& name);
 
 // Closes the selected module's file (the driver does so when the wizard was cancelled).

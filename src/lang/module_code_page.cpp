@@ -7,6 +7,7 @@
 #include "lang/module_names.h"
 #include "lang/number_text.h"
 #include "text/ascii_case.h"
+#include "text/file_name.h"
 
 namespace quon::lang {
 namespace {
@@ -26,7 +27,7 @@ constexpr int kOemCharset = 255;
 }  // namespace
 
 std::optional<unsigned> ShippedModuleCodePage(std::string_view fileName) {
-    const std::string_view name = ModuleFileName(fileName);
+    const std::string_view name = text::FileNamePart(fileName);
     for (const ShippedModule& module : kShippedModules)
         if (text::EqualsIgnoringAsciiCase(name, module.fileName)) return module.codePage;
     return std::nullopt;

@@ -16,7 +16,6 @@ public:
     // Binds to path, closing the file that was open.
     void Bind(const std::string& path);
     bool IsBound() const { return !path_.empty(); }
-    bool IsOpen() const { return static_cast<bool>(file_); }
     // Opens the file if it is not open, then reads it from the start; false when it cannot be opened or read.
     bool ReadAll(std::string& text);
     void Close() { file_.reset(); }

@@ -1,22 +1,19 @@
 #include "lang/module_names.h"
 
 #include "text/ascii_case.h"
+#include "text/file_name.h"
 
 namespace quon::lang {
 
-std::string_view ModuleFileName(std::string_view path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
 bool IsFallbackModule(std::string_view path) {
-    const std::string_view name = ModuleFileName(path);
+    const std::string_view name = text::FileNamePart(path);
     return text::EqualsIgnoringAsciiCase(name, kEnglishModule) || text::EqualsIgnoringAsciiCase(name, kRussianModule);
 }
 
+bool IsCodeListName(std::string_view path) { return text::FileNamePart(path).find('!') != std::string_view::npos; }
+
 bool IsCodeList(std::string_view path) {
-    const std::string_view name = ModuleFileName(path);
-    return text::EqualsIgnoringAsciiCase(name, "codes.lng") || name.find('!') != std::string_view::npos;
+    return IsCodeListName(path) || text::EqualsIgnoringAsciiCase(text::FileNamePart(path), "codes.lng");
 }
 
 }  // namespace quon::lang

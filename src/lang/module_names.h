@@ -7,11 +7,12 @@ namespace quon::lang {
 inline constexpr std::string_view kEnglishModule = "english.lng";
 inline constexpr std::string_view kRussianModule = "russian.lng";
 
-// The file name of a path: the text after its last "/" or "\".
-std::string_view ModuleFileName(std::string_view path);
 // One of the two modules that the others fall back to (letter case of A to Z aside).
 bool IsFallbackModule(std::string_view path);
-// The translators' code list ("codes.lng", installed as "!codes.lng"): a name with "!" is no module.
+// The translators' code list as installed ("!codes.lng"): a file name that holds "!" is no module, is never
+// listed, read or compared for a version.
+bool IsCodeListName(std::string_view path);
+// The code list under either name: as installed, or as the build stages it ("codes.lng").
 bool IsCodeList(std::string_view path);
 
 }  // namespace quon::lang

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "lang/module_names.h"
 #include "payload/version_compare.h"
+#include "text/file_name.h"
 
 namespace quon::payload {
+
+using text::FileNamePart;
 
 int CountListNames(std::string_view fileList) {
     return static_cast<int>(std::count(fileList.begin(), fileList.end(), ';'));
@@ -15,11 +19,6 @@ std::string_view FirstListEntry(std::string_view fileList) { return fileList.sub
 std::string_view RestOfList(std::string_view fileList) {
     const std::size_t end = fileList.find(';');
     return end == std::string_view::npos ? std::string_view{} : fileList.substr(end + 1);
-}
-
-std::string_view FileNamePart(std::string_view path) {
-    const std::size_t sep = path.find_last_of("\\:");
-    return sep == std::string_view::npos ? path : path.substr(sep + 1);
 }
 
 std::string EntryStem(std::string_view entry) {
@@ -70,7 +69,7 @@ VersionCarrier CarrierOf(std::string_view fileType) {
 }
 
 bool IsComparedLangName(std::string_view dest) {
-    return FileNamePart(dest).find('!') == std::string_view::npos;
+    return !lang::IsCodeListName(dest);
 }
 
 bool IsOlderExeVersion(std::string_view newVersion, std::string_view installedVersion) {

@@ -15,8 +15,6 @@ std::string_view FirstListEntry(std::string_view fileList);
 // The list with its first name and that name's ";" removed.
 std::string_view RestOfList(std::string_view fileList);
 
-// The file name of a path: the text after its last "\" or ":".
-std::string_view FileNamePart(std::string_view path);
 // The resource name of an entry: its file name without the extension.
 std::string EntryStem(std::string_view entry);
 // The resource type of an entry: its extension without the dot, as written; empty when it has none.

@@ -21,7 +21,7 @@ int AskReplaceOlder(const std::string& dest, const std::string& newVersion,
         const std::string text = lang::LangTextFormat(lang::entry::kOlderFileVer, {dest}, false) + "\r\n" + newVersion +
                                  "<" + installedVersion;
         return ui.messageBoxEx(nullptr, text, lang::LangString(lang::entry::kSoundQuest), kQuestionType,
-                               static_cast<WORD>(lang::MessageLangId & 0xFFFF));
+                               lang::MessageBoxLanguage());
     }
     if (state::RussianUi) {
         const std::string text = "Устанавливаемый файл " + dest + "\r\n" +

@@ -63,7 +63,6 @@ public:
     bool TabStop() const { return tabStop_; }
     void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
     void SetFocus();
-    bool Focused() const { return handle_ && ::GetFocus() == handle_; }
 
     virtual bool IsContainer() const { return false; }
     // Enter goes to the control itself rather than to the form's default button.

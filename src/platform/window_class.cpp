@@ -52,12 +52,6 @@ bool IsWindowClassRegistered(const std::string& name) {
     return ::GetClassInfoExW(::GetModuleHandleW(nullptr), Wide(name).c_str(), &existing) != FALSE;
 }
 
-std::string WindowTextOf(HWND window) {
-    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<size_t>(::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return Utf8(text);
-}
-
 HICON LoadIconById(HINSTANCE instance, int id) { return ::LoadIconW(instance, MAKEINTRESOURCEW(id)); }
 
 HCURSOR LoadSystemCursor(LPCWSTR id) { return ::LoadCursorW(nullptr, id); }

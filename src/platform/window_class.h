@@ -36,7 +36,6 @@ LRESULT DefaultWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 void RunThreadMessageLoop();
 
 bool SetWindowTextOf(HWND window, const std::string& text);
-std::string WindowTextOf(HWND window);
 
 // The program's icon and cursor resources by their identifiers (MAKEINTRESOURCE), or the system's own.
 HICON LoadIconById(HINSTANCE instance, int id);

@@ -5,19 +5,57 @@
 #include <shobjidl.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "payload/file_list_rules.h"
+#include "text/file_name.h"
+
 namespace quon::e2e {
 
-const char* const kPayloadNames[19] = {"uninstall.exe", "sonell.exe", "quon.exe", "qnac.3bs", "qncu.3bs",
-                                       "qnda.3bs",      "qndb.3bs",   "qndc.3bs", "qndf.3bs", "qnef.3bs",
-                                       "qnes.3bs",      "qnfw.3bs",   "qnmd.3bs", "qnmn.3bs", "qnna.3bs",
-                                       "qnnb.3bs",      "qnnw.3bs",   "qnra.3bs", "qnrs.3bs"};
-const char* const kModuleNames[13] = {"!codes.lng",      "polish.lng",  "portugues_br.lng", "ukrainian.lng",
-                                      "english.lng",     "japanese.lng", "Simplified_Chinese.lng", "italian.lng",
-                                      "spanish.lng",     "german.lng",  "russian.lng", "belarussian.lng",
-                                      "bulgarian.lng"};
+namespace {
+
+struct ShippedFile {
+    const char* type;
+    const char* resource;
+    const char* name;
+    int kind;  // program, server-only, module
+};
+constexpr ShippedFile kShipped[] = {
+#include "shipped/files.inc"
+};
+
+std::vector<std::string> ShippedNames(int kind) {
+    std::vector<std::string> names;
+    for (const ShippedFile& f : kShipped)
+        if (f.kind == kind) names.push_back(f.name);
+    return names;
+}
+
+}  // namespace
+
+const std::vector<std::string> kPayloadNames = ShippedNames(0);
+namespace {
+
+std::string InstalledModuleName(const std::string& module) {
+    return std::string(text::FileNamePart(payload::DestinationFor("", module, "lng")));
+}
+
+}  // namespace
+
+const std::vector<std::string> kModuleNames = [] {
+    std::vector<std::string> names;
+    for (const std::string& module : ShippedNames(2)) names.push_back(InstalledModuleName(module));
+    return names;
+}();
+
+std::string StagedModule(const std::string& installedName) {
+    for (const std::string& module : ShippedNames(2))
+        if (InstalledModuleName(module) == installedName) return StagedFile(module);
+    return {};
+}
 
 namespace {
 

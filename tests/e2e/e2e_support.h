@@ -68,7 +68,11 @@ struct Shortcut {
 Shortcut ReadShortcut(const std::string& lnkPath);
 
 inline constexpr const char* kUninstallKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quon";
-extern const char* const kPayloadNames[19];
-extern const char* const kModuleNames[13];  // as installed: "!codes.lng" for the CODES module
+// The files of product/payload.list: the program files every installation gets, and the modules under the
+// names they are installed as ("!codes.lng" for the code list).
+extern const std::vector<std::string> kPayloadNames;
+extern const std::vector<std::string> kModuleNames;
+// The bytes that the setup carries for a module, named as installed.
+std::string StagedModule(const std::string& installedName);
 
 }  // namespace quon::e2e

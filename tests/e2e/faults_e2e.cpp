@@ -140,7 +140,8 @@ TEST(Faults, ReadOnlyAndHeldOpenFilesKeepTheirBytes) {
     for (const std::string& name : held) expectedBoxes.insert("Can't install " + dir + name);
     EXPECT_EQ(shownBoxes, expectedBoxes);
     EXPECT_EQ(r.boxes.size(), expectedBoxes.size() + 1);
-    ::Sleep(1500);
+    // RunSetup has waited for the setup's end and then for every product process then running.
+    EXPECT_EQ(r.productProcesses, 0) << "the product runs";
     EXPECT_EQ(ReadFile(ArtifactsDir() + "product.log").find("started|"), std::string::npos)
         << "the product was started";
 

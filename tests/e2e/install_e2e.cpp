@@ -11,7 +11,7 @@ const std::string kCompletionEnglish =
 
 // Every payload file in folder is byte-equal to what the setup carries.
 void ExpectPayloadInstalled(const std::string& folder) {
-    for (const char* name : kPayloadNames) {
+    for (const std::string& name : kPayloadNames) {
         const std::string installed = ReadFile(folder + name);
         ASSERT_FALSE(installed.empty()) << folder << name << " is missing";
         EXPECT_TRUE(installed == StagedFile(name)) << name << " differs from its resource";
@@ -19,9 +19,8 @@ void ExpectPayloadInstalled(const std::string& folder) {
     std::vector<std::string> expected(std::begin(kModuleNames), std::end(kModuleNames));
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(ListFolder(folder + "language"), expected);
-    for (const char* name : kModuleNames) {
-        const std::string staged = std::string(name) == "!codes.lng" ? "codes.lng" : name;
-        EXPECT_TRUE(ReadFile(folder + "language\\" + name) == StagedFile(staged)) << name;
+    for (const std::string& name : kModuleNames) {
+        EXPECT_TRUE(ReadFile(folder + "language\\" + name) == StagedModule(name)) << name;
     }
 }
 

@@ -106,11 +106,10 @@ TEST_P(Languages, TheUserSeesTheModulesOwnLetters) {
     ASSERT_TRUE(s.WaitForExit());
 
     // Every file under the folder of that name.
-    for (const char* file : kPayloadNames)
+    for (const std::string& file : kPayloadNames)
         EXPECT_TRUE(ReadFile(dir + file) == StagedFile(file)) << dir << file;
-    for (const char* module : kModuleNames) {
-        const std::string staged = std::string(module) == "!codes.lng" ? "codes.lng" : module;
-        EXPECT_TRUE(ReadFile(dir + "language\\" + module) == StagedFile(staged)) << module;
+    for (const std::string& module : kModuleNames) {
+        EXPECT_TRUE(ReadFile(dir + "language\\" + module) == StagedModule(module)) << module;
     }
     EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "DisplayName"), name);
     EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString"), dir + "uninstall.exe");

@@ -162,15 +162,16 @@ TEST_F(SettingsCopyTest, AValueThatCannotBeReadKeepsEmptyData) {
     EXPECT_EQ(asString.StrValue, "");
 }
 
-TEST_F(SettingsCopyTest, AFailedWriteRaisesAndReleasesTheSnapshot) {
+TEST_F(SettingsCopyTest, AFailedWriteIsFalseAndReleasesTheSnapshot) {
     test::ScratchKey scratch;
     ASSERT_TRUE(test::WriteRaw(HKEY_CURRENT_USER, scratch.path(), "a", REG_SZ, Sz("1")));
     SettingsRegistry->SetRootKey(HKEY_CURRENT_USER);
     ASSERT_TRUE(SettingsRegistry->OpenKey(scratch.path(), false));
     ASSERT_TRUE(ReadKeyValues());
     SettingsRegistry->CloseKey();  // nowhere to write
-    EXPECT_THROW(WriteKeyValues(), platform::RegistryError);
+    EXPECT_FALSE(WriteKeyValues());
     EXPECT_EQ(SavedValues, nullptr);
+    EXPECT_FALSE(WriteKeyValues()) << "without a snapshot nothing was written";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ namespace {
 
 struct Shipped {
     std::string file;
+    unsigned codePage;
     int version;
     int charset;
     std::vector<int> codes;
@@ -23,23 +24,9 @@ struct Shipped {
 void PrintTo(const Shipped& m, std::ostream* os) { *os << m.file; }
 
 const std::vector<Shipped>& ShippedModules() {
+    // The modules of the list that the build makes the payload from, with what their headers say.
     static const std::vector<Shipped> modules = {
-        {"russian.lng", 2702, 204, {1049, 1087, 1092, 2073}},
-        {"belarussian.lng", 2702, 204, {1059}},
-        {"bulgarian.lng", 2702, 204, {1026}},
-        {"ukrainian.lng", 2601, 204, {1058}},
-        {"english.lng",
-         2702,
-         255,
-         {1033, 2057, 3081, 4105, 5129, 6153, 7177, 8201, 9225, 10249, 11273, 12297, 13321}},
-        {"german.lng", 2700, 1, {1031, 2055, 3079, 4103, 5127}},
-        {"italian.lng", 2601, 255, {1040}},
-        {"portugues_br.lng", 2702, 255, {1046}},
-        {"spanish.lng", 2702, 255, {1034,  2058,  3082,  4106,  5130,  6154,  7178,  8202,  9226,  10250,
-                                    11274, 12298, 13322, 14346, 15370, 16394, 17418, 18442, 19466, 20490}},
-        {"polish.lng", 2601, 238, {1045}},
-        {"japanese.lng", 2702, 128, {1041}},
-        {"Simplified_Chinese.lng", 2702, 134, {1028, 2052, 3076, 4100, 5124}},
+#include "shipped/modules.inc"
     };
     return modules;
 }
@@ -133,6 +120,14 @@ TEST_P(ShippedModule, TextsReadAsTheirUtf8Source) {
         }
     }
     EXPECT_TRUE(ui_.boxes.empty());
+}
+
+// A module serves only locales that the translators' code list names ("Name 1049 RUS" lines).
+TEST_P(ShippedModule, ServesOnlyLocalesOfTheCodeList) {
+    const std::string codes = Staged("codes.lng");
+    ASSERT_FALSE(codes.empty());
+    for (const int lcid : GetParam().codes)
+        EXPECT_NE(codes.find(" " + std::to_string(lcid) + " "), std::string::npos) << lcid;
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, ShippedModule, ::testing::ValuesIn(ShippedModules()), [](const auto& info) {

@@ -64,14 +64,23 @@ TEST_F(FinishingBoxes, TheFailedFilesBoxCountsInBothLanguages) {
         std::string text;
     };
     const Case cases[] = {
-        {false, 1,
-         "1 file of Quon could not be installed. Close the programs that use them and run the setup again."},
+        {false, 1, "1 file of Quon could not be installed. Close the program that uses it and run the setup again."},
         {false, 6,
          "6 files of Quon could not be installed. Close the programs that use them and run the setup again."},
+        {true, 1,
+         "Не удалось установить 1 файл программы Квон. Закройте программу, которая его использует, и запустите "
+         "установку снова."},
+        {true, 3,
+         "Не удалось установить 3 файла программы Квон. Закройте программы, которые их используют, и запустите "
+         "установку снова."},
         {true, 6,
-         "Не удалось установить файлов программы " + ProgNameLocal + ": 6" +
-             ". Закройте программы, которые их используют, и запустите установку снова."},
+         "Не удалось установить 6 файлов программы Квон. Закройте программы, которые их используют, и запустите "
+         "установку снова."},
+        {true, 21,
+         "Не удалось установить 21 файл программы Квон. Закройте программы, которые их используют, и запустите "
+         "установку снова."},
     };
+    ProgNameLocal = "Квон";  // the built-in name, which a Russian module may replace
     for (const Case& c : cases) {
         ui_.boxes.clear();
         RussianUi = c.russian;

@@ -13,26 +13,12 @@ struct PayloadResource {
     const char* type;
     const char* name;
     const char* file;
+    int kind;  // program, server-only, module
 };
 
+// Every file of the list that the build makes the payload from.
 constexpr PayloadResource kResources[] = {
-    {"EXE", "QUON", "quon.exe"},         {"EXE", "SONELL", "sonell.exe"},
-    {"EXE", "UNINSTALL", "uninstall.exe"}, {"EXE", "QNSRVC", "qnsrvc.exe"},
-    {"3BS", "QNAC", "qnac.3bs"},         {"3BS", "QNCU", "qncu.3bs"},
-    {"3BS", "QNDA", "qnda.3bs"},         {"3BS", "QNDB", "qndb.3bs"},
-    {"3BS", "QNDC", "qndc.3bs"},         {"3BS", "QNDF", "qndf.3bs"},
-    {"3BS", "QNEF", "qnef.3bs"},         {"3BS", "QNES", "qnes.3bs"},
-    {"3BS", "QNFW", "qnfw.3bs"},         {"3BS", "QNMD", "qnmd.3bs"},
-    {"3BS", "QNMN", "qnmn.3bs"},         {"3BS", "QNNA", "qnna.3bs"},
-    {"3BS", "QNNB", "qnnb.3bs"},         {"3BS", "QNNW", "qnnw.3bs"},
-    {"3BS", "QNRA", "qnra.3bs"},         {"3BS", "QNRS", "qnrs.3bs"},
-    {"LNG", "BELARUSSIAN", "belarussian.lng"}, {"LNG", "BULGARIAN", "bulgarian.lng"},
-    {"LNG", "CODES", "codes.lng"},       {"LNG", "ENGLISH", "english.lng"},
-    {"LNG", "GERMAN", "german.lng"},     {"LNG", "ITALIAN", "italian.lng"},
-    {"LNG", "JAPANESE", "japanese.lng"}, {"LNG", "POLISH", "polish.lng"},
-    {"LNG", "PORTUGUES_BR", "portugues_br.lng"}, {"LNG", "RUSSIAN", "russian.lng"},
-    {"LNG", "SIMPLIFIED_CHINESE", "Simplified_Chinese.lng"}, {"LNG", "SPANISH", "spanish.lng"},
-    {"LNG", "UKRAINIAN", "ukrainian.lng"},
+#include "shipped/files.inc"
 };
 
 class SetupExeResources : public ::testing::Test {

@@ -96,11 +96,10 @@ Digest DigestOfFile(const std::string& path) {
 
 std::vector<PayloadFile> InstalledFilesOf(const std::string& folder) {
     std::vector<PayloadFile> files;
-    for (const char* name : kPayloadNames) files.push_back({name, folder + name, StagedFile(name)});
-    for (const char* module : kModuleNames) {
-        const std::string staged = std::string(module) == "!codes.lng" ? "codes.lng" : module;
+    for (const std::string& name : kPayloadNames) files.push_back({name, folder + name, StagedFile(name)});
+    for (const std::string& module : kModuleNames) {
         files.push_back(
-            {std::string("language\\") + module, folder + "language\\" + module, StagedFile(staged)});
+            {std::string("language\\") + module, folder + "language\\" + module, StagedModule(module)});
     }
     return files;
 }
@@ -155,8 +154,9 @@ std::vector<std::string> TemporaryCopies(const std::string& folder) {
 int AnswerOkOrNo(const MessageBoxInfo& box) { return ::GetDlgItem(box.window, IDNO) ? IDNO : IDOK; }
 
 std::string FailedFilesText(int count) {
-    return std::to_string(count) + (count == 1 ? " file" : " files") +
-           " of Quon could not be installed. Close the programs that use them and run the setup again.";
+    if (count == 1) return "1 file of Quon could not be installed. Close the program that uses it and run the setup again.";
+    return std::to_string(count) +
+           " files of Quon could not be installed. Close the programs that use them and run the setup again.";
 }
 
 bool IsCompletion(const std::string& text) {
@@ -168,14 +168,20 @@ namespace {
 std::string ProductLog() { return ArtifactsDir() + "product.log"; }
 
 // A product the setup started holds its files while it runs: the next step waits until every process of
-// the product's executable has ended (the setup has created it before it ends itself).
-void WaitForProductsToEnd() {
+// the product's executable has ended (the setup has created it before it ends itself). Returns how many
+// there were.
+int WaitForProductsToEnd() {
+    int seen = 0;
     HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot == INVALID_HANDLE_VALUE) return;
+    if (snapshot == INVALID_HANDLE_VALUE) {
+        ADD_FAILURE() << "cannot list the processes";
+        return seen;
+    }
     PROCESSENTRY32 entry{};
     entry.dwSize = sizeof entry;
     for (BOOL more = ::Process32First(snapshot, &entry); more; more = ::Process32Next(snapshot, &entry)) {
         if (::lstrcmpiA(entry.szExeFile, "quon.exe") != 0) continue;
+        ++seen;
         HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, entry.th32ProcessID);
         if (!process) continue;  // already gone
         if (::WaitForSingleObject(process, 20000) != WAIT_OBJECT_0)
@@ -184,6 +190,7 @@ void WaitForProductsToEnd() {
         ::CloseHandle(process);
     }
     ::CloseHandle(snapshot);
+    return seen;
 }
 
 }  // namespace
@@ -257,7 +264,7 @@ RunRecord RunSetup(const InstallOptions& options) {
         ADD_FAILURE() << "the setup did not end";
         run.Kill();
     }
-    WaitForProductsToEnd();
+    record.productProcesses = WaitForProductsToEnd();
     return record;
 }
 

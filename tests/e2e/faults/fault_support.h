@@ -65,6 +65,9 @@ struct RunRecord {
     DWORD exitCode = STILL_ACTIVE;
     DWORD nextClickedAt = 0;  // tick count when Next was clicked on the options page
     DWORD completionAt = 0;   // tick count when the completion box came
+    // Product processes that were running when the setup had ended (a product that the setup started is
+    // created before the setup ends; RunSetup waits for each of them to end, so its log is complete).
+    int productProcesses = 0;
 };
 // For failure messages: the boxes, whether the wizard came and how the process ended.
 std::string Describe(const RunRecord& r);
