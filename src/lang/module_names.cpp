@@ -14,6 +14,12 @@ bool IsFallbackModule(std::string_view path) {
     return text::EqualsIgnoringAsciiCase(name, kEnglishModule) || text::EqualsIgnoringAsciiCase(name, kRussianModule);
 }
 
+bool HasModuleExtension(std::string_view name) {
+    constexpr std::string_view kExtension = ".lng";
+    return name.size() > kExtension.size() &&
+           text::EqualsIgnoringAsciiCase(name.substr(name.size() - kExtension.size()), kExtension);
+}
+
 bool IsCodeList(std::string_view path) {
     const std::string_view name = ModuleFileName(path);
     return text::EqualsIgnoringAsciiCase(name, "codes.lng") || name.find('!') != std::string_view::npos;
