@@ -86,12 +86,13 @@ bool RegisterProduct(bool desktopShortcut, int missingFiles) {
     }
     const std::string product = InstallDir + ProgName + ".exe";
     const std::string uninstaller = InstallDir + "uninstall.exe";
-    // Without its uninstaller the installation could not be removed: it gets no entry.
-    if (installed && !platform::IsExistingFile(uninstaller)) {
+    bool complete = installed && payload::FailedFileCount + missingFiles == 0;
+    // Without its uninstaller the installation could not be removed: it gets no entry. The payload has
+    // named every file it could not write; one that is gone all the same is named here.
+    if (complete && !platform::IsExistingFile(uninstaller)) {
         payload::ShowCantInstall(uninstaller);
-        installed = false;
+        installed = complete = false;
     }
-    const bool complete = installed && payload::FailedFileCount + missingFiles == 0;
     if (!complete) {
         SettingsRegistry->CloseKey();
         OpenSettingsKey();

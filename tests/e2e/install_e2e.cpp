@@ -1,6 +1,8 @@
 // The real quon-setup.exe driven through its windows, one scenario per Wine prefix.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "e2e_support.h"
 
 namespace quon::e2e {
@@ -250,7 +252,9 @@ TEST(Install, CancelKeepsOnlyThePreparation) {
     EXPECT_TRUE(RegValueExists(HKEY_CURRENT_USER, userKey, "LangFile"));
 }
 
-TEST(Install, SameFolderInOtherCaseKeepsModules) {
+// The proposed folder typed another way: the modules written during the preparation are not written again
+// into the folder whose selected module the setup holds open.
+void ExpectModulesKeptWhenTheFolderIsTypedAs(const std::function<std::string(const std::string&)>& spelling) {
     SetupSession s;
     ASSERT_TRUE(s.Start());
     Wizard w = s.WaitForWizard();
@@ -262,9 +266,9 @@ TEST(Install, SameFolderInOtherCaseKeepsModules) {
     const std::string marker = original + "\r\nQuonTestMarker\r\n";
     ASSERT_TRUE(WriteFile(marked, marker));
     GoToOptions(w);
-    std::string upper = DefaultInstallDir();
-    for (char& c : upper) c = static_cast<char>(::toupper(static_cast<unsigned char>(c)));
-    pilot::SetText(w.PathEdit(), upper.substr(0, upper.size() - 1));
+    const std::string typed = spelling(DefaultInstallDir());
+    ASSERT_NE(typed, DefaultInstallDir());
+    pilot::SetText(w.PathEdit(), typed.substr(0, typed.size() - 1));
     pilot::Click(w.NextButton());
     MessageBoxInfo box = s.WaitForBox(120000);
     ASSERT_NE(box.window, nullptr);
@@ -273,6 +277,22 @@ TEST(Install, SameFolderInOtherCaseKeepsModules) {
     ASSERT_TRUE(s.WaitForExit());
     EXPECT_TRUE(ReadFile(marked) == marker);
     EXPECT_TRUE(FileExists(DefaultInstallDir() + "quon.exe"));
+}
+
+TEST(Install, SameFolderInOtherCaseKeepsModules) {
+    ExpectModulesKeptWhenTheFolderIsTypedAs([](std::string folder) {
+        for (char& c : folder) c = static_cast<char>(::toupper(static_cast<unsigned char>(c)));
+        return folder;
+    });
+}
+
+TEST(Install, SameFolderByItsShortNameKeepsModules) {
+    ExpectModulesKeptWhenTheFolderIsTypedAs([](const std::string& folder) {
+        char shortName[MAX_PATH] = {};
+        const DWORD length = ::GetShortPathNameA(folder.c_str(), shortName, MAX_PATH);
+        // C:\PROGRA~2\Quon\ for C:\Program Files (x86)\Quon\.
+        return length > 0 && length < MAX_PATH ? std::string(shortName, length) : folder;
+    });
 }
 
 TEST(Install, ServerEditionGetsTheServiceProgram) {

@@ -6,6 +6,9 @@ list(APPEND QUON_E2E_SCENARIOS
     PathRules en_US.UTF-8 Install.PathRulesAndAnotherFolder
     Cancel en_US.UTF-8 Install.CancelKeepsOnlyThePreparation
     SameFolderOtherCase en_US.UTF-8 Install.SameFolderInOtherCaseKeepsModules
+    SameFolderShortName en_US.UTF-8 Install.SameFolderByItsShortNameKeepsModules
+    RegistrationFailedRun en_US.UTF-8 Registration.AFailedRunLeavesTheEarlierInstallationAsItWas
+    RegistrationFilesInTheWay en_US.UTF-8 Registration.AFirstRunWithFilesInTheWayNamesNoMissingFile
     Server en_US.UTF-8 Install.ServerEditionGetsTheServiceProgram
     SecondRun en_US.UTF-8 Install.SecondRunOverAnExistingInstallation
     NoAdmin en_US.UTF-8 Install.NoAdministratorRightsNoWizard
