@@ -1,12 +1,16 @@
 #include "integration/registration.h"
 
 #include <gtest/gtest.h>
+#include <shlobj.h>
+
+#include <algorithm>
 
 #include "integration/environment.h"
 #include "integration/install_date.h"
 #include "integration_test_support.h"
 #include "lang/lang_unit.h"
 #include "payload/install_files.h"
+#include "platform/wide_text.h"
 #include "app/setup_driver.h"
 #include "state/shared_state.h"
 #include "support/scratch.h"
@@ -410,6 +414,52 @@ TEST_F(RegistrationTest, DeleteFolderOnlyDeletesAnExistingFullPathFolder) {
     EXPECT_TRUE(test::FileExists(folder + "a.txt"));
     EXPECT_TRUE(DeleteFolder(folder));
     EXPECT_FALSE(test::DirExists(folder));
+}
+
+// The names that the Recycle Bin holds, as the shell lists them.
+std::vector<std::string> RecycleBinNames() {
+    std::vector<std::string> names;
+    IShellFolder* desktop = nullptr;
+    if (FAILED(::SHGetDesktopFolder(&desktop))) return names;
+    LPITEMIDLIST bin = nullptr;
+    IShellFolder* folder = nullptr;
+    IEnumIDList* items = nullptr;
+    if (SUCCEEDED(::SHGetSpecialFolderLocation(nullptr, CSIDL_BITBUCKET, &bin)) &&
+        SUCCEEDED(desktop->BindToObject(bin, nullptr, IID_IShellFolder, reinterpret_cast<void**>(&folder))) &&
+        folder->EnumObjects(nullptr, SHCONTF_FOLDERS | SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN, &items) ==
+            S_OK) {
+        LPITEMIDLIST item = nullptr;
+        while (items->Next(1, &item, nullptr) == S_OK) {
+            STRRET name{};
+            if (SUCCEEDED(folder->GetDisplayNameOf(item, SHGDN_INFOLDER, &name))) {
+                if (name.uType == STRRET_WSTR) {
+                    names.push_back(platform::Utf8(name.pOleStr));
+                    ::CoTaskMemFree(name.pOleStr);
+                } else if (name.uType == STRRET_CSTR) {
+                    names.push_back(name.cStr);
+                }
+            }
+            ::CoTaskMemFree(item);
+        }
+        items->Release();
+    }
+    if (folder) folder->Release();
+    if (bin) ::CoTaskMemFree(bin);
+    desktop->Release();
+    return names;
+}
+
+// The old menu folders are deleted for good: nothing of them goes to the Recycle Bin.
+TEST_F(RegistrationTest, OldMenuFoldersAreNotMovedToTheRecycleBin) {
+    const std::string unique = "QuonMenu" + std::to_string(::GetCurrentProcessId()) + "_" +
+                               std::to_string(::GetTickCount());
+    CommonMenuDir = scratch.path() + "Programs\\" + unique + "\\";
+    ASSERT_TRUE(quon::test::MakeFolder(CommonMenuDir));
+    ASSERT_TRUE(test::WriteFileBytes(CommonMenuDir + "Old Quon.lnk", "old"));
+    ASSERT_TRUE(DeleteFolder(CommonMenuDir));
+    EXPECT_FALSE(test::DirExists(CommonMenuDir));
+    const auto names = RecycleBinNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), unique), 0) << "the deleted folder is in the Recycle Bin";
 }
 
 TEST_F(RegistrationTest, CreateShortcutReplacesALinkAndNeedsItsFolder) {
