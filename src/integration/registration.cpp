@@ -144,8 +144,7 @@ void RemoveAutoStart() {
         // Without a known Startup folder there is no link of ours to remove.
         if (!IsFullPath(StartupDir)) return;
         const std::string link = StartupDir + ProgName + ".lnk";
-        if (platform::IsExistingFile(link) && !platform::RemoveFile(link))
-            throw platform::FileError("Cannot delete " + link);
+        if (platform::IsExistingFile(link) && !platform::RemoveFile(link)) throw platform::FileError("Cannot delete " + link);
     } catch (const std::exception&) {
         ShowWarning("Can't handle Startup System!", "Нет доступа к системе автозапуска!");
     }

@@ -1,6 +1,7 @@
 // The real quon-setup.exe driven through its windows, one scenario per Wine prefix.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "e2e_support.h"
@@ -27,6 +28,14 @@ void ExpectPayloadInstalled(const std::string& folder) {
     }
 }
 
+// When the file was last written, in 100 ns units; 0 when it cannot be read.
+ULONGLONG WriteTime(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return 0;
+    return (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+           data.ftLastWriteTime.dwLowDateTime;
+}
+
 // Runs the wizard through both pages with the given folder (empty: keep the proposal) and answers the
 // completion box; returns its text.
 MessageBoxInfo InstallThrough(SetupSession& s, const std::string& folder = "") {
@@ -41,6 +50,9 @@ MessageBoxInfo InstallThrough(SetupSession& s, const std::string& folder = "") {
 }
 
 TEST(Install, FreshEnglish) {
+    // A start-with-Windows link of the product, as an earlier installation may have left it.
+    const std::string autoStart = StartupDir() + "Quon.lnk";
+    ASSERT_TRUE(WriteFile(autoStart, "an earlier start-with-Windows link"));
     SetupSession s;
     ASSERT_TRUE(s.Start());
     Wizard w = s.WaitForWizard();
@@ -82,6 +94,7 @@ TEST(Install, FreshEnglish) {
 
     ExpectPayloadInstalled(dir);
     EXPECT_FALSE(FileExists(dir + "qnsrvc.exe"));  // not a server edition
+    EXPECT_FALSE(FileExists(autoStart));
 
     // The uninstall entry.
     DWORD type = 0, number = 0;
@@ -208,6 +221,14 @@ TEST(Install, PathRulesAndAnotherFolder) {
     ASSERT_TRUE(s.WaitForExit());
 
     ExpectPayloadInstalled(target + "\\");  // the modules were written into the new folder too
+    // ... and before the payload, each file taking its own pause: the last module is older than the first
+    // payload file.
+    ULONGLONG lastModule = 0, firstPayload = ~0ULL;
+    for (const char* name : kModuleNames)
+        lastModule = std::max(lastModule, WriteTime(target + "\\language\\" + name));
+    for (const char* name : kPayloadNames)
+        firstPayload = std::min(firstPayload, WriteTime(target + "\\" + name));
+    EXPECT_LT(lastModule, firstPayload);
     EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString"), target + "\\uninstall.exe");
     EXPECT_FALSE(FileExists(CommonDesktopDir() + "Quon.lnk"));
     // The proposed folder keeps the modules written during the preparation, and nothing else.
@@ -277,6 +298,27 @@ void ExpectModulesKeptWhenTheFolderIsTypedAs(const std::function<std::string(con
     ASSERT_TRUE(s.WaitForExit());
     EXPECT_TRUE(ReadFile(marked) == marker);
     EXPECT_TRUE(FileExists(DefaultInstallDir() + "quon.exe"));
+}
+
+// A default profile that holds a language choice already is not seeded from the user's settings again.
+TEST(Install, AProfileWithALanguageChoiceIsNotSeededAgain) {
+    const std::string userKey = "Software\\Orv's\\Quon";
+    const std::string profileKey = ".DEFAULT\\Software\\Orv's\\Quon";
+    RegSetDword(HKEY_CURRENT_USER, userKey, "Volume", 7);
+    RegSetString(HKEY_CURRENT_USER, userKey, "Skin", "Forest");
+    RegSetString(HKEY_USERS, profileKey, "LangFile", "german.lng");
+    RegSetString(HKEY_USERS, profileKey, "Skin", "Meadow");
+
+    SetupSession s;
+    ASSERT_TRUE(s.Start());
+    Wizard w = s.WaitForWizard();
+    ASSERT_NE(w.form, nullptr);
+    pilot::Click(w.CancelButton());
+    ASSERT_TRUE(s.WaitForExit());
+
+    EXPECT_FALSE(RegValueExists(HKEY_USERS, profileKey, "Volume"));
+    EXPECT_EQ(RegString(HKEY_USERS, profileKey, "Skin"), "Meadow");
+    EXPECT_FALSE(RegValueExists(HKEY_USERS, profileKey, "LangFile"));  // removed as every run removes it
 }
 
 TEST(Install, SameFolderInOtherCaseKeepsModules) {
