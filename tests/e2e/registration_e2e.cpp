@@ -35,6 +35,13 @@ std::map<std::string, std::string> Links() {
     return links;
 }
 
+// The links' names and targets, for a message.
+std::string DescribeLinks(const std::map<std::string, std::string>& links) {
+    std::string text;
+    for (const auto& [link, bytes] : links) text += link + " -> " + ReadShortcut(link).path + "\n";
+    return text.empty() ? "no links" : text;
+}
+
 TEST(Registration, AFailedRunLeavesTheEarlierInstallationAsItWas) {
     InstallOptions first;
     ASSERT_TRUE(RunSetup(first).completed);
@@ -55,7 +62,9 @@ TEST(Registration, AFailedRunLeavesTheEarlierInstallationAsItWas) {
     EXPECT_EQ(r.boxes, std::vector<std::string>{"Can't create " + other + "language\\."});
 
     EXPECT_EQ(EntryValues(), entryBefore);
-    EXPECT_EQ(Links(), linksBefore);
+    EXPECT_TRUE(Links() == linksBefore) << "before:\n"
+                                        << DescribeLinks(linksBefore) << "after:\n"
+                                        << DescribeLinks(Links());
     for (const auto& [link, bytes] : Links()) {
         const Shortcut s = ReadShortcut(link);
         ASSERT_TRUE(s.loaded) << link;
@@ -76,7 +85,7 @@ TEST(Registration, AFirstRunWithFilesInTheWayNamesNoMissingFile) {
 
     EXPECT_FALSE(RegValueExists(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString"));
     EXPECT_TRUE(RegValueNames(HKEY_LOCAL_MACHINE, kUninstallKey).empty());
-    EXPECT_EQ(Links(), (std::map<std::string, std::string>{}));
+    EXPECT_TRUE(Links().empty()) << DescribeLinks(Links());
 }
 
 }  // namespace
