@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "integration/environment.h"
+#include "integration/folder_identity.h"
 #include "integration/registration.h"
 #include "integration/settings_copy.h"
 #include "integration/shell_services.h"
@@ -14,7 +15,6 @@
 #include "platform/errors.h"
 #include "platform/handles.h"
 #include "platform/ui_seam.h"
-#include "text/ascii_case.h"
 #include "state/plural_forms.h"
 #include "state/product_identity.h"
 #include "app/product_probe.h"
@@ -117,12 +117,13 @@ void FinishSetup() {
     payload::FileList = kPayloadList;
     OsDescription = osinfo::GetOsDescription();
     if (osinfo::RunsOnServer()) payload::FileList += kServerOnlyFile;
-    const bool sameFolder = text::EqualsIgnoringAsciiCase(PreviousInstallDir, InstallDir);
+    const bool sameFolder = integration::IsSameFolder(PreviousInstallDir, InstallDir);
     if (!sameFolder) payload::FileList = LangFileList + payload::FileList;
-    // An installation that stopped early has shown its own message: no success box, no product start.
-    if (!integration::RegisterProduct(MakeDesktopShortcut)) return;
     // The modules that the preparation could not write are not installed unless they were written again.
-    const int failed = payload::FailedFileCount + (sameFolder ? PreparationFailedFiles : 0);
+    const int missingModules = sameFolder ? PreparationFailedFiles : 0;
+    // An installation that stopped early has shown its own message: no success box, no product start.
+    if (!integration::RegisterProduct(MakeDesktopShortcut, missingModules)) return;
+    const int failed = payload::FailedFileCount + missingModules;
     if (failed > 0) {
         ShowFailedFilesBox(failed);
         return;

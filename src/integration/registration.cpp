@@ -3,7 +3,10 @@
 #include <windows.h>
 
 #include <exception>
+#include <string>
+#include <vector>
 
+#include "integration/entry_backup.h"
 #include "integration/environment.h"
 #include "integration/install_date.h"
 #include "integration/path_ops.h"
@@ -25,6 +28,11 @@ const char* const ProductWebAddress = QUON_PRODUCT_WEB_ADDRESS;
 
 namespace {
 
+// The values of the uninstall entry, in the order they are written.
+const std::vector<std::string> kEntryValueNames = {
+    "DisplayName", "UninstallString", "VersionMajor", "VersionMinor", "InstallLocation",
+    "InstallDate", "Publisher",       "URLInfoAbout", "HelpLink",     "URLUpdateInfo"};
+
 void WriteUninstallEntry() {
     using namespace state;
     auto& reg = *SettingsRegistry;
@@ -43,58 +51,85 @@ void WriteUninstallEntry() {
 
 }  // namespace
 
-bool RegisterProduct(bool desktopShortcut) {
+bool RegisterProduct(bool desktopShortcut, int missingFiles) {
     using namespace state;
     const std::string name = lang::LangString(lang::entry::kProgName);
     const std::string description = lang::LangText(lang::entry::kProgDescr0, false);
     const std::string entryKey = UninstallKeyPath + ProgName;
-    SettingsRegistry->SetRootKey(HKEY_LOCAL_MACHINE);
-    // An entry that this run creates and then cannot back with an installation is taken away again; one
-    // that was there before belongs to the earlier installation and stays.
-    const bool entryExisted = SettingsRegistry->KeyExists(entryKey);
-    auto forgetNewEntry = [&] {
-        SettingsRegistry->CloseKey();
-        SettingsRegistry->SetRootKey(HKEY_LOCAL_MACHINE);
-        if (!entryExisted) SettingsRegistry->DeleteKey(entryKey);
+    const std::string shownKey = "HKEY_LOCAL_MACHINE\\" + entryKey;
+    auto reportEntryFailure = [&] {
+        ShowError("Can't write the uninstall entry " + shownKey + ".",
+                  "Не удаётся записать сведения для удаления программы в раздел " + shownKey + ".");
+        OpenSettingsKey();
     };
+    SettingsRegistry->SetRootKey(HKEY_LOCAL_MACHINE);
+    // The entry is tried before any file is written, so that one that cannot be written stops the run
+    // while nothing is changed yet. A key made only for the trial goes again at once: a run that is
+    // stopped during the payload leaves no entry of its own.
+    const bool entryExisted = SettingsRegistry->KeyExists(entryKey);
+    if (!SettingsRegistry->OpenKey(entryKey, true)) {
+        reportEntryFailure();
+        return false;
+    }
+    SettingsRegistry->CloseKey();
+    if (!entryExisted) SettingsRegistry->DeleteKey(entryKey);
+
+    // The registration of an earlier installation stays as it is until this one is complete: the entry
+    // and the menu links are written only after the payload, and only for an installation whose uninstaller
+    // and files are all there.
+    bool installed = false;
     try {
+        platform::CreateFolder(InstallDir);
+        installed = payload::InstallFiles();
+    } catch (const std::exception&) {
+        installed = false;  // an installation cut short is no success
+    }
+    const std::string product = InstallDir + ProgName + ".exe";
+    const std::string uninstaller = InstallDir + "uninstall.exe";
+    bool complete = installed && payload::FailedFileCount + missingFiles == 0;
+    // Without its uninstaller the installation could not be removed: it gets no entry. The payload has
+    // named every file it could not write; one that is gone all the same is named here.
+    if (complete && !platform::IsExistingFile(uninstaller)) {
+        payload::ShowCantInstall(uninstaller);
+        installed = complete = false;
+    }
+    if (!complete) {
+        SettingsRegistry->CloseKey();
+        OpenSettingsKey();
+        return installed;
+    }
+
+    try {
+        SettingsRegistry->SetRootKey(HKEY_LOCAL_MACHINE);
+        const bool existed = SettingsRegistry->KeyExists(entryKey);
         if (!SettingsRegistry->OpenKey(entryKey, true))
             throw platform::RegistryError("Cannot open " + entryKey);
-        WriteUninstallEntry();
+        const EntryBackup earlier(*SettingsRegistry, existed, kEntryValueNames);
+        try {
+            WriteUninstallEntry();
+        } catch (const std::exception&) {
+            earlier.Restore(*SettingsRegistry, entryKey);
+            throw;
+        }
     } catch (const std::exception&) {
-        // Without its entry the product could not be removed: nothing is installed.
-        forgetNewEntry();
-        const std::string key = "HKEY_LOCAL_MACHINE\\" + entryKey;
-        ShowError(
-            "Can't write the uninstall entry " + key + ".",
-            "Не удаётся записать сведения для удаления программы в раздел " + key + ".");
-        OpenSettingsKey();
+        SettingsRegistry->CloseKey();
+        reportEntryFailure();
         return false;
     }
 
-    bool installed = false;
     try {
         DeleteFolder(UserMenuDir);
         DeleteFolder(UserMenuDirRu);
         DeleteFolder(CommonMenuDir);
         // A menu folder whose base was not found would be relative to wherever the setup was started.
         if (IsFullPath(CommonMenuDir)) platform::CreateFolder(CommonMenuDir);
-        platform::CreateFolder(InstallDir);
-        installed = payload::InstallFiles();
-    } catch (const std::exception&) {
-        installed = false;  // an installation cut short is no success
-    }
-    if (!installed) {
-        forgetNewEntry();
-        return false;
-    }
-
-    try {
-        const std::string product = InstallDir + ProgName + ".exe";
-        CreateShortcut(product, CommonMenuDir + name + ".lnk", description);
-        if (desktopShortcut) CreateShortcut(product, CommonDesktopDir + name + ".lnk", description);
-        CreateShortcut(InstallDir + "uninstall.exe",
-                       CommonMenuDir + lang::LangString(lang::entry::kUninstall) + ".lnk", description);
+        // A link is made only to a file that is there.
+        if (platform::IsExistingFile(product)) {
+            CreateShortcut(product, CommonMenuDir + name + ".lnk", description);
+            if (desktopShortcut) CreateShortcut(product, CommonDesktopDir + name + ".lnk", description);
+        }
+        CreateShortcut(uninstaller, CommonMenuDir + lang::LangString(lang::entry::kUninstall) + ".lnk",
+                       description);
     } catch (const std::exception&) {
         // A shortcut that could not be made is not reported; the installation itself is complete.
     }

@@ -7,7 +7,10 @@ namespace quon::integration {
 // The product's web address, fixed when the setup is built (no final "/").
 extern const char* const ProductWebAddress;
 
-bool RegisterProduct(bool desktopShortcut);
+// Installs the payload and then registers it. missingFiles counts files of this installation that are
+// already known to be missing (reported earlier): an installation that is not complete leaves the
+// registration as it was. False when the installation stopped early or its entry could not be written.
+bool RegisterProduct(bool desktopShortcut, int missingFiles = 0);
 void RemoveAutoStart();
 // A link with the target's folder as working directory, no arguments, show command SW_SHOW and the target as
 // its icon. False when it could not be saved, or when linkFile is not a full path.

@@ -137,6 +137,7 @@ bool CheckModule(int index) {
 
 void ListModules() {
     for (const std::string& name : platform::ListMatchingNames(state::InstallDir + "language\\*.lng")) {
+        if (!HasModuleExtension(name)) continue;  // matched through its short name only
         if (IsCodeListName(name)) continue;
         const int index = static_cast<int>(LangModuleFiles.size());
         LangModuleFiles.push_back(name);

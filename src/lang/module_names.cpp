@@ -12,6 +12,12 @@ bool IsFallbackModule(std::string_view path) {
 
 bool IsCodeListName(std::string_view path) { return text::FileNamePart(path).find('!') != std::string_view::npos; }
 
+bool HasModuleExtension(std::string_view name) {
+    constexpr std::string_view kExtension = ".lng";
+    return name.size() > kExtension.size() &&
+           text::EqualsIgnoringAsciiCase(name.substr(name.size() - kExtension.size()), kExtension);
+}
+
 bool IsCodeList(std::string_view path) {
     return IsCodeListName(path) || text::EqualsIgnoringAsciiCase(text::FileNamePart(path), "codes.lng");
 }

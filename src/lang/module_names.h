@@ -9,6 +9,9 @@ inline constexpr std::string_view kRussianModule = "russian.lng";
 
 // One of the two modules that the others fall back to (letter case of A to Z aside).
 bool IsFallbackModule(std::string_view path);
+// A module's name ends with ".lng" in any letter case. A search for "*.lng" also finds names whose short
+// form matches, such as the temporary copy "spanish.lng0" (SPANIS~1.LNG): its long name is no module's.
+bool HasModuleExtension(std::string_view name);
 // The translators' code list as installed ("!codes.lng"): a file name that holds "!" is no module, is never
 // listed, read or compared for a version.
 bool IsCodeListName(std::string_view path);

@@ -23,16 +23,16 @@ namespace quon::payload {
 std::string FileList;
 int FailedFileCount = 0;
 
+void ShowCantInstall(const std::string& dest) {
+    state::ShowError("Can't install " + dest, "Не удается установить " + dest);
+}
+
 namespace {
 
 constexpr DWORD kFileWaitMs = 128;
 // A file that was written is there at once; the bound only keeps the wait from hanging on a file that
 // something else removed meanwhile.
 constexpr int kMaxExtraFileWaits = 40;
-
-void ShowCantInstall(const std::string& dest) {
-    state::ShowError("Can't install " + dest, "Не удается установить " + dest);
-}
 
 std::string ProgressTitle() {
     if (lang::CurrentModuleIndex >= 0) return lang::LangString(lang::entry::kFilesInstall) + "...";

@@ -15,6 +15,8 @@ bool InstallFiles();
 // How many files the last InstallFiles could not install (each was reported); a file kept at the user's
 // answer to the version question is no failure.
 extern int FailedFileCount;
+// The box that names one file that could not be installed.
+void ShowCantInstall(const std::string& dest);
 // What InstallFile left at Dest: its new bytes, the installed file it kept, or nothing it could vouch for.
 enum class FileOutcome { kWritten, kKept, kFailed };
 

@@ -188,6 +188,30 @@ void TRegistry::WriteBinaryData(const std::string& name, const void* data, int s
     Write(name, REG_BINARY, data, static_cast<DWORD>(size));
 }
 
+bool TRegistry::ReadRawValue(const std::string& name, DWORD& type, std::string& data) const {
+    data.clear();
+    type = REG_NONE;
+    if (!current_) return false;
+    const std::wstring wideName = Wide(name);
+    for (;;) {
+        DWORD size = 0;
+        LONG status = ::RegQueryValueExW(current_.get(), wideName.c_str(), nullptr, &type, nullptr, &size);
+        if (status == ERROR_FILE_NOT_FOUND) return false;
+        if (status != ERROR_SUCCESS) Raise("Failed to get data for", name, status);
+        data.assign(size, '\0');
+        status = ::RegQueryValueExW(current_.get(), wideName.c_str(), nullptr, &type,
+                                    reinterpret_cast<BYTE*>(data.data()), &size);
+        if (status == ERROR_MORE_DATA) continue;  // it grew since the size was asked
+        if (status != ERROR_SUCCESS) Raise("Failed to get data for", name, status);
+        data.resize(size);
+        return true;
+    }
+}
+
+void TRegistry::WriteRawValue(const std::string& name, DWORD type, const std::string& data) {
+    Write(name, type, data.data(), static_cast<DWORD>(data.size()));
+}
+
 bool TRegistry::DeleteValue(const std::string& name) {
     if (!current_) return false;
     return ::RegDeleteValueW(current_.get(), Wide(name).c_str()) == ERROR_SUCCESS;

@@ -54,6 +54,10 @@ public:
     void WriteExpandString(const std::string& name, const std::string& value);
     void WriteInteger(const std::string& name, int value);
     void WriteBinaryData(const std::string& name, const void* data, int size);
+    // A value exactly as stored: its registry type and its bytes. False when it is not there; a value that
+    // is there but cannot be read raises.
+    bool ReadRawValue(const std::string& name, DWORD& type, std::string& data) const;
+    void WriteRawValue(const std::string& name, DWORD type, const std::string& data);
     bool DeleteValue(const std::string& name);
 
 private:

@@ -1,6 +1,9 @@
 // The real quon-setup.exe driven through its windows, one scenario per Wine prefix.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "e2e_support.h"
 
 namespace quon::e2e {
@@ -24,6 +27,14 @@ void ExpectPayloadInstalled(const std::string& folder) {
     }
 }
 
+// When the file was last written, in 100 ns units; 0 when it cannot be read.
+ULONGLONG WriteTime(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return 0;
+    return (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+           data.ftLastWriteTime.dwLowDateTime;
+}
+
 // Runs the wizard through both pages with the given folder (empty: keep the proposal) and answers the
 // completion box; returns its text.
 MessageBoxInfo InstallThrough(SetupSession& s, const std::string& folder = "") {
@@ -38,6 +49,9 @@ MessageBoxInfo InstallThrough(SetupSession& s, const std::string& folder = "") {
 }
 
 TEST(Install, FreshEnglish) {
+    // A start-with-Windows link of the product, as an earlier installation may have left it.
+    const std::string autoStart = StartupDir() + "Quon.lnk";
+    ASSERT_TRUE(WriteFile(autoStart, "an earlier start-with-Windows link"));
     SetupSession s;
     ASSERT_TRUE(s.Start());
     Wizard w = s.WaitForWizard();
@@ -79,6 +93,7 @@ TEST(Install, FreshEnglish) {
 
     ExpectPayloadInstalled(dir);
     EXPECT_FALSE(FileExists(dir + "qnsrvc.exe"));  // not a server edition
+    EXPECT_FALSE(FileExists(autoStart));
 
     // The uninstall entry.
     DWORD type = 0, number = 0;
@@ -205,6 +220,14 @@ TEST(Install, PathRulesAndAnotherFolder) {
     ASSERT_TRUE(s.WaitForExit());
 
     ExpectPayloadInstalled(target + "\\");  // the modules were written into the new folder too
+    // ... and before the payload, each file taking its own pause: the last module is older than the first
+    // payload file.
+    ULONGLONG lastModule = 0, firstPayload = ~0ULL;
+    for (const char* name : kModuleNames)
+        lastModule = std::max(lastModule, WriteTime(target + "\\language\\" + name));
+    for (const char* name : kPayloadNames)
+        firstPayload = std::min(firstPayload, WriteTime(target + "\\" + name));
+    EXPECT_LT(lastModule, firstPayload);
     EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString"), target + "\\uninstall.exe");
     EXPECT_FALSE(FileExists(CommonDesktopDir() + "Quon.lnk"));
     // The proposed folder keeps the modules written during the preparation, and nothing else.
@@ -249,7 +272,9 @@ TEST(Install, CancelKeepsOnlyThePreparation) {
     EXPECT_TRUE(RegValueExists(HKEY_CURRENT_USER, userKey, "LangFile"));
 }
 
-TEST(Install, SameFolderInOtherCaseKeepsModules) {
+// The proposed folder typed another way: the modules written during the preparation are not written again
+// into the folder whose selected module the setup holds open.
+void ExpectModulesKeptWhenTheFolderIsTypedAs(const std::function<std::string(const std::string&)>& spelling) {
     SetupSession s;
     ASSERT_TRUE(s.Start());
     Wizard w = s.WaitForWizard();
@@ -261,9 +286,9 @@ TEST(Install, SameFolderInOtherCaseKeepsModules) {
     const std::string marker = original + "\r\nQuonTestMarker\r\n";
     ASSERT_TRUE(WriteFile(marked, marker));
     GoToOptions(w);
-    std::string upper = DefaultInstallDir();
-    for (char& c : upper) c = static_cast<char>(::toupper(static_cast<unsigned char>(c)));
-    pilot::SetText(w.PathEdit(), upper.substr(0, upper.size() - 1));
+    const std::string typed = spelling(DefaultInstallDir());
+    ASSERT_NE(typed, DefaultInstallDir());
+    pilot::SetText(w.PathEdit(), typed.substr(0, typed.size() - 1));
     pilot::Click(w.NextButton());
     MessageBoxInfo box = s.WaitForBox(120000);
     ASSERT_NE(box.window, nullptr);
@@ -272,6 +297,43 @@ TEST(Install, SameFolderInOtherCaseKeepsModules) {
     ASSERT_TRUE(s.WaitForExit());
     EXPECT_TRUE(ReadFile(marked) == marker);
     EXPECT_TRUE(FileExists(DefaultInstallDir() + "quon.exe"));
+}
+
+// A default profile that holds a language choice already is not seeded from the user's settings again.
+TEST(Install, AProfileWithALanguageChoiceIsNotSeededAgain) {
+    const std::string userKey = "Software\\Orv's\\Quon";
+    const std::string profileKey = ".DEFAULT\\Software\\Orv's\\Quon";
+    RegSetDword(HKEY_CURRENT_USER, userKey, "Volume", 7);
+    RegSetString(HKEY_CURRENT_USER, userKey, "Skin", "Forest");
+    RegSetString(HKEY_USERS, profileKey, "LangFile", "german.lng");
+    RegSetString(HKEY_USERS, profileKey, "Skin", "Meadow");
+
+    SetupSession s;
+    ASSERT_TRUE(s.Start());
+    Wizard w = s.WaitForWizard();
+    ASSERT_NE(w.form, nullptr);
+    pilot::Click(w.CancelButton());
+    ASSERT_TRUE(s.WaitForExit());
+
+    EXPECT_FALSE(RegValueExists(HKEY_USERS, profileKey, "Volume"));
+    EXPECT_EQ(RegString(HKEY_USERS, profileKey, "Skin"), "Meadow");
+    EXPECT_FALSE(RegValueExists(HKEY_USERS, profileKey, "LangFile"));  // removed as every run removes it
+}
+
+TEST(Install, SameFolderInOtherCaseKeepsModules) {
+    ExpectModulesKeptWhenTheFolderIsTypedAs([](std::string folder) {
+        for (char& c : folder) c = static_cast<char>(::toupper(static_cast<unsigned char>(c)));
+        return folder;
+    });
+}
+
+TEST(Install, SameFolderByItsShortNameKeepsModules) {
+    ExpectModulesKeptWhenTheFolderIsTypedAs([](const std::string& folder) {
+        char shortName[MAX_PATH] = {};
+        const DWORD length = ::GetShortPathNameA(folder.c_str(), shortName, MAX_PATH);
+        // C:\PROGRA~2\Quon\ for C:\Program Files (x86)\Quon\.
+        return length > 0 && length < MAX_PATH ? std::string(shortName, length) : folder;
+    });
 }
 
 TEST(Install, ServerEditionGetsTheServiceProgram) {

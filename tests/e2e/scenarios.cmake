@@ -5,7 +5,11 @@ list(APPEND QUON_E2E_SCENARIOS
     RunningProduct en_US.UTF-8 Install.RunningProductIsAskedToQuit
     PathRules en_US.UTF-8 Install.PathRulesAndAnotherFolder
     Cancel en_US.UTF-8 Install.CancelKeepsOnlyThePreparation
+    ProfileWithLanguageChoice en_US.UTF-8 Install.AProfileWithALanguageChoiceIsNotSeededAgain
     SameFolderOtherCase en_US.UTF-8 Install.SameFolderInOtherCaseKeepsModules
+    SameFolderShortName en_US.UTF-8 Install.SameFolderByItsShortNameKeepsModules
+    RegistrationFailedRun en_US.UTF-8 Registration.AFailedRunLeavesTheEarlierInstallationAsItWas
+    RegistrationFilesInTheWay en_US.UTF-8 Registration.AFirstRunWithFilesInTheWayNamesNoMissingFile
     Server en_US.UTF-8 Install.ServerEditionGetsTheServiceProgram
     SecondRun en_US.UTF-8 Install.SecondRunOverAnExistingInstallation
     NoAdmin en_US.UTF-8 Install.NoAdministratorRightsNoWizard

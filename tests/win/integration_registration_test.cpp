@@ -1,12 +1,16 @@
 #include "integration/registration.h"
 
 #include <gtest/gtest.h>
+#include <shlobj.h>
+
+#include <algorithm>
 
 #include "integration/environment.h"
 #include "integration/install_date.h"
 #include "integration_test_support.h"
 #include "lang/lang_unit.h"
 #include "payload/install_files.h"
+#include "platform/wide_text.h"
 #include "app/setup_driver.h"
 #include "state/shared_state.h"
 #include "support/scratch.h"
@@ -209,56 +213,150 @@ TEST_F(RegistrationTest, NoDesktopLinkUnlessAskedAndAnOldOneStays) {
     EXPECT_EQ(test::ReadFileBytes(desktopLink), "an earlier link");
 }
 
-// The payload cannot even begin: a file named "language" stands where the language folder must be made.
+// A run into another folder that does not complete, over an earlier installation (its entry and links,
+// made in SetUp's folder) or none: the earlier registration is left exactly as it was, and nothing names the
+// new folder.
 struct FailingInstallationCase {
     const char* name;
-    bool entryExisted;
+    bool earlierInstallation;
+    // What stands in the way in the new folder, and what the run is given to install.
+    const char* obstacleFile;    // a file where a folder must be made
+    const char* obstacleFolder;  // a folder where a file must be written
+    const char* fileList;
+    int missingFiles;  // files already known to be missing
+    bool returns;
+    const char* boxStart;  // the box's text is boxStart, the new folder's path and boxEnd; none when empty
+    const char* boxEnd;
 };
 
 void PrintTo(const FailingInstallationCase& c, std::ostream* os) { *os << c.name; }
 
 class FailingInstallationTest : public RegistrationTest,
-                                public ::testing::WithParamInterface<FailingInstallationCase> {};
+                                public ::testing::WithParamInterface<FailingInstallationCase> {
+protected:
+    // The earlier installation's registration, as a complete run left it.
+    void PlantEarlierInstallation() {
+        ASSERT_TRUE(RegisterProduct(true));
+        ASSERT_TRUE(test::WriteRawString(HKEY_LOCAL_MACHINE, kUninstallKey, "InstallDate", "20200102"));
+        ASSERT_TRUE(test::WriteRawString(HKEY_LOCAL_MACHINE, kUninstallKey, "Comments", "not the setup's"));
+        ui.boxes.clear();
+    }
+    std::vector<test::RawValue> EntryValues() {
+        std::vector<test::RawValue> values;
+        for (const char* name : {"DisplayName", "UninstallString", "VersionMajor", "VersionMinor",
+                                 "InstallLocation", "InstallDate", "Publisher", "URLInfoAbout", "HelpLink",
+                                 "URLUpdateInfo", "Comments"})
+            values.push_back(Entry(name));
+        return values;
+    }
+};
 
-TEST_P(FailingInstallationTest, LeavesNoDeadEntryOfItsOwnAndAnEmptyMenu) {
-    ASSERT_TRUE(::CreateDirectoryA(CommonMenuDir.c_str(), nullptr));
-    ASSERT_TRUE(test::WriteFileBytes(CommonMenuDir + "Quon Player.lnk", "old"));
-    // Another folder than the one the module was read from.
+TEST_P(FailingInstallationTest, LeavesTheEarlierRegistrationAsItWas) {
+    const auto& c = GetParam();
+    const std::string earlierDir = InstallDir;
+    const std::vector<std::string> links = {CommonMenuDir + "Quon Player.lnk",
+                                            CommonMenuDir + "Uninstall the program.lnk",
+                                            CommonDesktopDir + "Quon Player.lnk"};
+    if (c.earlierInstallation) PlantEarlierInstallation();
+    const auto valuesBefore = EntryValues();
+    const int countBefore = EntryValueCount();
+    std::vector<std::string> linksBefore;
+    for (const auto& link : links) linksBefore.push_back(test::ReadFileBytes(link));
+
     InstallDir = scratch.path() + "Other\\";
-    ASSERT_TRUE(::CreateDirectoryA(InstallDir.c_str(), nullptr));
-    ASSERT_TRUE(test::WriteFileBytes(InstallDir + "language", "not a folder"));
-    if (GetParam().entryExisted) {
-        ASSERT_TRUE(
-            test::WriteRawString(HKEY_LOCAL_MACHINE, kUninstallKey, "Comments", "an earlier installation"));
+    ASSERT_TRUE(quon::test::MakeFolder(InstallDir));
+    if (*c.obstacleFile) {
+        ASSERT_TRUE(test::WriteFileBytes(InstallDir + c.obstacleFile, "in the way"));
     }
-    payload::FileList = "english.lng;";
+    if (*c.obstacleFolder) {
+        ASSERT_TRUE(quon::test::MakeFolder(InstallDir + c.obstacleFolder));
+    }
+    ASSERT_TRUE(test::WriteFileBytes(InstallDir + "quon.exe", "MZ"));
+    ASSERT_TRUE(test::WriteFileBytes(InstallDir + "uninstall.exe", "MZ"));
+    payload::FileList = c.fileList;
 
-    EXPECT_FALSE(RegisterProduct(true));
-    ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].text, "Can't create " + InstallDir + "language\\.");
-    if (GetParam().entryExisted) {
-        // The earlier installation's entry stays.
-        EXPECT_EQ(Entry("Comments").text(), "an earlier installation");
-        EXPECT_EQ(Entry("DisplayName").text(), "Quon Player");
+    EXPECT_EQ(RegisterProduct(true, c.missingFiles), c.returns);
+    if (*c.boxStart) {
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(ui.boxes[0].text, c.boxStart + InstallDir + c.boxEnd);
     } else {
-        HKEY key = nullptr;
-        EXPECT_NE(::RegOpenKeyExA(HKEY_LOCAL_MACHINE, kUninstallKey.c_str(), 0, KEY_READ, &key),
-                  ERROR_SUCCESS)
-            << "the entry made by this run names no uninstaller and is gone";
-        if (key) ::RegCloseKey(key);
+        EXPECT_TRUE(ui.boxes.empty());
     }
-    EXPECT_TRUE(test::DirExists(CommonMenuDir));
-    WIN32_FIND_DATAA data;
-    HANDLE find = ::FindFirstFileA((CommonMenuDir + "*.lnk").c_str(), &data);
-    EXPECT_EQ(find, INVALID_HANDLE_VALUE) << "no shortcut is made";
-    if (find != INVALID_HANDLE_VALUE) ::FindClose(find);
-    EXPECT_FALSE(test::FileExists(CommonDesktopDir + "Quon Player.lnk"));
+
+    EXPECT_EQ(EntryValueCount(), countBefore) << "-1: no entry";
+    const auto valuesAfter = EntryValues();
+    for (std::size_t i = 0; i < valuesBefore.size(); ++i) {
+        EXPECT_EQ(valuesAfter[i].exists, valuesBefore[i].exists) << i;
+        EXPECT_EQ(valuesAfter[i].type, valuesBefore[i].type) << i;
+        EXPECT_EQ(valuesAfter[i].data, valuesBefore[i].data) << i;
+    }
+    if (c.earlierInstallation) {
+        EXPECT_EQ(Entry("UninstallString").text(), earlierDir + "uninstall.exe");
+        for (const auto& link : links) EXPECT_EQ(test::ReadLink(link).path.substr(0, earlierDir.size()), earlierDir);
+    }
+    for (std::size_t i = 0; i < links.size(); ++i)
+        EXPECT_EQ(test::ReadFileBytes(links[i]), linksBefore[i]) << links[i];
+    EXPECT_EQ(test::FileExists(links[0]), c.earlierInstallation);
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, FailingInstallationTest,
-                         ::testing::Values(FailingInstallationCase{"NewEntry", false},
-                                           FailingInstallationCase{"EarlierEntry", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Runs, FailingInstallationTest,
+    ::testing::Values(
+        // The payload cannot begin: a file named "language" stands where the language folder must be made.
+        FailingInstallationCase{"StopsEarlyOverAnEarlierOne", true, "language", "", "english.lng;", 0, false,
+                                "Can't create ", "language\\."},
+        FailingInstallationCase{"StopsEarlyAsTheFirst", false, "language", "", "english.lng;", 0, false,
+                                "Can't create ", "language\\."},
+        // The payload runs to its end, but a file could not be written: a folder stands in its way.
+        FailingInstallationCase{"EndsWithAFailureOverAnEarlierOne", true, "", "qidemo.txt", "qidemo.txt;", 0,
+                                true, "Can't install ", "qidemo.txt"},
+        FailingInstallationCase{"EndsWithAFailureAsTheFirst", false, "", "qidemo.txt", "qidemo.txt;", 0, true,
+                                "Can't install ", "qidemo.txt"},
+        // Every file of this run was written, but files reported before it are missing.
+        FailingInstallationCase{"FilesMissingFromBefore", true, "", "", "qidemo.txt;", 1, true, "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A complete run, but a target is not there: no link names a missing file, and no entry names a missing
+// uninstaller.
+TEST_F(RegistrationTest, NothingNamesAMissingFile) {
+    struct Case {
+        const char* name;
+        const char* missing;  // a folder stands where the file should be
+        bool returns;
+        bool entry;
+        bool productLinks;
+        bool uninstallLink;
+    };
+    const Case cases[] = {
+        {"NoProduct", "quon.exe", true, true, false, true},
+        {"NoUninstaller", "uninstall.exe", false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::RegDeleteKeyA(HKEY_LOCAL_MACHINE, kUninstallKey.c_str());
+        test::DeleteTree(CommonMenuDir);
+        ::DeleteFileA((CommonDesktopDir + "Quon Player.lnk").c_str());
+        ui.boxes.clear();
+        InstallDir = scratch.path() + c.name + "\\";
+        ASSERT_TRUE(quon::test::MakeFolder(InstallDir));
+        for (const char* file : {"quon.exe", "uninstall.exe"}) {
+            const bool missing = std::string(file) == c.missing;
+            ASSERT_TRUE(missing ? quon::test::MakeFolder(InstallDir + file)
+                                : test::WriteFileBytes(InstallDir + file, "MZ"));
+        }
+        payload::FileList = "qidemo.txt;";
+
+        EXPECT_EQ(RegisterProduct(true), c.returns);
+        EXPECT_EQ(Entry("UninstallString").exists, c.entry);
+        EXPECT_EQ(test::FileExists(CommonMenuDir + "Quon Player.lnk"), c.productLinks);
+        EXPECT_EQ(test::FileExists(CommonDesktopDir + "Quon Player.lnk"), c.productLinks);
+        EXPECT_EQ(test::FileExists(CommonMenuDir + "Uninstall the program.lnk"), c.uninstallLink);
+        if (!c.returns) {
+            ASSERT_EQ(ui.boxes.size(), 1u);
+            EXPECT_EQ(ui.boxes[0].text, "Can't install " + InstallDir + "uninstall.exe");
+        }
+    }
+}
 
 TEST_F(RegistrationTest, AnUnwritableEntryIsReportedAndNothingIsInstalled) {
     UninstallKeyPath = "Software\\" + std::string(300, 'x') + "\\";  // a key that cannot be made
@@ -316,6 +414,52 @@ TEST_F(RegistrationTest, DeleteFolderOnlyDeletesAnExistingFullPathFolder) {
     EXPECT_TRUE(test::FileExists(folder + "a.txt"));
     EXPECT_TRUE(DeleteFolder(folder));
     EXPECT_FALSE(test::DirExists(folder));
+}
+
+// The names that the Recycle Bin holds, as the shell lists them.
+std::vector<std::string> RecycleBinNames() {
+    std::vector<std::string> names;
+    IShellFolder* desktop = nullptr;
+    if (FAILED(::SHGetDesktopFolder(&desktop))) return names;
+    LPITEMIDLIST bin = nullptr;
+    IShellFolder* folder = nullptr;
+    IEnumIDList* items = nullptr;
+    if (SUCCEEDED(::SHGetSpecialFolderLocation(nullptr, CSIDL_BITBUCKET, &bin)) &&
+        SUCCEEDED(desktop->BindToObject(bin, nullptr, IID_IShellFolder, reinterpret_cast<void**>(&folder))) &&
+        folder->EnumObjects(nullptr, SHCONTF_FOLDERS | SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN, &items) ==
+            S_OK) {
+        LPITEMIDLIST item = nullptr;
+        while (items->Next(1, &item, nullptr) == S_OK) {
+            STRRET name{};
+            if (SUCCEEDED(folder->GetDisplayNameOf(item, SHGDN_INFOLDER, &name))) {
+                if (name.uType == STRRET_WSTR) {
+                    names.push_back(platform::Utf8(name.pOleStr));
+                    ::CoTaskMemFree(name.pOleStr);
+                } else if (name.uType == STRRET_CSTR) {
+                    names.push_back(name.cStr);
+                }
+            }
+            ::CoTaskMemFree(item);
+        }
+        items->Release();
+    }
+    if (folder) folder->Release();
+    if (bin) ::CoTaskMemFree(bin);
+    desktop->Release();
+    return names;
+}
+
+// The old menu folders are deleted for good: nothing of them goes to the Recycle Bin.
+TEST_F(RegistrationTest, OldMenuFoldersAreNotMovedToTheRecycleBin) {
+    const std::string unique = "QuonMenu" + std::to_string(::GetCurrentProcessId()) + "_" +
+                               std::to_string(::GetTickCount());
+    CommonMenuDir = scratch.path() + "Programs\\" + unique + "\\";
+    ASSERT_TRUE(quon::test::MakeFolder(CommonMenuDir));
+    ASSERT_TRUE(test::WriteFileBytes(CommonMenuDir + "Old Quon.lnk", "old"));
+    ASSERT_TRUE(DeleteFolder(CommonMenuDir));
+    EXPECT_FALSE(test::DirExists(CommonMenuDir));
+    const auto names = RecycleBinNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), unique), 0) << "the deleted folder is in the Recycle Bin";
 }
 
 TEST_F(RegistrationTest, CreateShortcutReplacesALinkAndNeedsItsFolder) {

@@ -339,7 +339,7 @@ TEST_F(RunProgramTest, StartsTheCopyInInstallDirWithThatFolderCurrent) {
     // Somewhere else as the current folder, to show that RunProgram makes InstallDir current.
     ::SetCurrentDirectoryA(decoyDir.c_str());
 
-    // The real calls, watched: which way the product was started is told in the test's output.
+    // The real calls, watched: under Wine's desktop the product is started through its shell, as the user.
     test::ComScope com;
     const platform::UiSeam real = platform::RealUi();
     struct RestoreSeam {
@@ -350,8 +350,7 @@ TEST_F(RunProgramTest, StartsTheCopyInInstallDirWithThatFolderCurrent) {
         return throughDesktop = real.desktopShellExecute(file, dir, show);
     };
     RunProgram();
-    std::printf("the product was started %s\n",
-                throughDesktop ? "through the desktop shell" : "by ShellExecute");
+    EXPECT_TRUE(throughDesktop) << "the product was started by ShellExecute, as the elevated setup";
     ::SetEnvironmentVariableA("QUON_STANDIN_LIFETIME_MS", nullptr);
     ::SetEnvironmentVariableA("QUON_STANDIN_LOG", nullptr);
 

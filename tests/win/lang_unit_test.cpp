@@ -6,6 +6,8 @@
 
 #include "lang_test_support.h"
 #include "support/code_pages.h"
+#include "payload/install_files.h"
+#include "platform/file_system.h"
 #include "platform/handles.h"
 
 namespace quon::lang::test {
@@ -155,6 +157,31 @@ TEST_F(LangFixture, NamesWithExclamationMarkArePassedOver) {
     EXPECT_TRUE(ui_.boxes.empty());
     EXPECT_EQ(LangModuleFiles, std::vector<std::string>{"english.lng"});
     EXPECT_EQ(Selected(), "english.lng");
+}
+
+// A module that could not be replaced keeps its complete new copy beside it ("spanish.lng0"); a search for
+// "*.lng" finds that copy through its short name (SPANIS~1.LNG), but it is no module.
+TEST_F(LangFixture, TheCopyBesideAModuleThatCouldNotBeReplacedIsNoModule) {
+    Write("english.lng", English());
+    Write("spanish.lng", Module("1034\r\n3082", "0", "Quon ES"));
+    const std::string spanish = LanguageDir() + "spanish.lng";
+    ASSERT_TRUE(::SetFileAttributesA(spanish.c_str(), FILE_ATTRIBUTE_READONLY));
+    std::vector<char> buffer;
+    EXPECT_EQ(payload::InstallFile("PTLANG", "lng", spanish, true, buffer), payload::FileOutcome::kFailed);
+    ::SetFileAttributesA(spanish.c_str(), FILE_ATTRIBUTE_NORMAL);
+    const auto listed = platform::ListMatchingNames(LanguageDir() + "*.lng");
+    ASSERT_NE(std::find(listed.begin(), listed.end(), "spanish.lng0"), listed.end())
+        << "the copy stays, and the search finds it";
+
+    ui_.boxes.clear();
+    Locale(3082, false);
+    ASSERT_TRUE(LoadLanguage());
+    EXPECT_TRUE(ui_.boxes.empty());
+    std::vector<std::string> modules = LangModuleFiles;
+    std::sort(modules.begin(), modules.end());
+    EXPECT_EQ(modules, (std::vector<std::string>{"english.lng", "spanish.lng"}));
+    EXPECT_EQ(Selected(), "spanish.lng");
+    EXPECT_EQ(LangString("progname"), "Quon ES");
 }
 
 TEST_F(LangFixture, EnglishModuleNameInAnotherCase) {
