@@ -223,9 +223,9 @@ TEST(Install, PathRulesAndAnotherFolder) {
     // ... and before the payload, each file taking its own pause: the last module is older than the first
     // payload file.
     ULONGLONG lastModule = 0, firstPayload = ~0ULL;
-    for (const char* name : kModuleNames)
+    for (const std::string& name : kModuleNames)
         lastModule = std::max(lastModule, WriteTime(target + "\\language\\" + name));
-    for (const char* name : kPayloadNames)
+    for (const std::string& name : kPayloadNames)
         firstPayload = std::min(firstPayload, WriteTime(target + "\\" + name));
     EXPECT_LT(lastModule, firstPayload);
     EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString"), target + "\\uninstall.exe");
