@@ -44,6 +44,27 @@ bool TLabel::OnDrawItem(const DRAWITEMSTRUCT& item) {
     return true;
 }
 
+void TLabel::Name(const TControl& field) {
+    const HWND label = Handle();
+    const HWND target = field.Handle();
+    if (!label || !target || ::GetParent(label) != ::GetParent(target)) return;
+    const RECT own = BoundsRect();
+    const RECT theirs = field.BoundsRect();
+    RECT common{};
+    if (::IntersectRect(&common, &own, &theirs)) {
+        ::OffsetRect(&common, -own.left, -own.top);
+        const HRGN region = ::CreateRectRgn(0, 0, own.right - own.left, own.bottom - own.top);
+        const HRGN covered = ::CreateRectRgnIndirect(&common);
+        if (region && covered) ::CombineRgn(region, region, covered, RGN_DIFF);
+        if (covered) ::DeleteObject(covered);
+        // The window owns the region from here on.
+        if (region && !::SetWindowRgn(label, region, TRUE)) ::DeleteObject(region);
+    }
+    const HWND above = ::GetWindow(target, GW_HWNDPREV);
+    if (above == label) return;
+    ::SetWindowPos(label, above ? above : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 TImage::TImage(TWinContainer& parent, const RECT& bounds) : TControl(&parent, false) {
     CreateChild(L"STATIC", WS_VISIBLE | SS_OWNERDRAW, 0, bounds);
 }
