@@ -334,7 +334,8 @@ TEST_P(WizardReturnTest, TheFolderFieldHasTheFocusWithItsTextSelected) {
 
 INSTANTIATE_TEST_SUITE_P(
     AfterTheBox, WizardReturnTest,
-    ::testing::Values(ReturnCase{"NoRuleWord", [](const std::string& base) { return base + "Sounds"; }, false},
+    ::testing::Values(ReturnCase{"NoRuleWord", [](const std::string& base) { return base + "Sounds"; },
+                                 false},
                       ReturnCase{"FolderThatCannotBeMade",
                                  [](const std::string&) { return MissingDrive() + "Programs\\Quon"; }, false},
                       ReturnCase{"FolderDialogWithoutAChoice",
