@@ -12,10 +12,10 @@ std::string PathFromIdList(LPCITEMIDLIST list) {
 
 void SelectBrowseFolder(HWND dialog, const char* path) {
     const std::wstring wide = Wide(path ? path : "");
-    // The first request opens the tree down to the folder's parent; a folder that the shell has not yet
-    // seen there (as the destination folder that the preparation has just made) is found only by a second
-    // request on some systems (Wine), and the dialog would otherwise open on the Desktop. Selecting the
-    // same folder again changes nothing where the first request found it.
+    // The first request opens the tree down to the folder. Where a folder on the way has just changed (the
+    // preparation has just made the destination folder in its parent), some shells (Wine's) stop short
+    // of it and the dialog opens on the Desktop; a second request, on the opened tree, reaches the
+    // folder. Where the first request found it, selecting it again changes nothing.
     for (int request = 0; request < 2; ++request)
         ::SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
 }
