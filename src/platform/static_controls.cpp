@@ -53,12 +53,13 @@ void TLabel::Name(const TControl& field) {
     RECT common{};
     if (::IntersectRect(&common, &own, &theirs)) {
         ::OffsetRect(&common, -own.left, -own.top);
-        const HRGN region = ::CreateRectRgn(0, 0, own.right - own.left, own.bottom - own.top);
-        const HRGN covered = ::CreateRectRgnIndirect(&common);
-        if (region && covered) ::CombineRgn(region, region, covered, RGN_DIFF);
-        if (covered) ::DeleteObject(covered);
-        // The window owns the region from here on.
-        if (region && !::SetWindowRgn(label, region, TRUE)) ::DeleteObject(region);
+        unique_hgdiobj region(::CreateRectRgn(0, 0, own.right - own.left, own.bottom - own.top));
+        const unique_hgdiobj covered(::CreateRectRgnIndirect(&common));
+        const HRGN shape = static_cast<HRGN>(region.get());
+        if (shape && covered &&
+            ::CombineRgn(shape, shape, static_cast<HRGN>(covered.get()), RGN_DIFF) != ERROR &&
+            ::SetWindowRgn(label, shape, TRUE))
+            region.release();  // the window owns its region from here on
     }
     const HWND above = ::GetWindow(target, GW_HWNDPREV);
     if (above == label) return;
