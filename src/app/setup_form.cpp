@@ -142,6 +142,9 @@ TSetupForm::TSetupForm()
     PathBitBtn.SetTabOrder(3);
     PathBitBtn.OnClick = [this] { PathBitBtnClick(); };
 
+    // Screen readers name each text field after its label.
+    PreLicenceLabel.Name(LicenceMemo);
+
     OnShow = [this] { FormShow(); };
     FormCreate();
 }
@@ -214,11 +217,14 @@ void TSetupForm::PathLabeledEditChange() {
 
 void TSetupForm::PathBitBtnClick() {
     Hide();
-    if (integration::BrowseForFolder(lang::LangText(lang::entry::kQuonFolder, false), InstallDir)) {
+    const bool chosen =
+        integration::BrowseForFolder(lang::LangText(lang::entry::kQuonFolder, false), InstallDir);
+    if (chosen) {
         integration::AddBackslash(InstallDir);
         PathLabeledEdit.SetText(InstallDir);
     }
     Show();
+    if (!chosen) ReturnToPathEdit();
 }
 
 void TSetupForm::NextBitBtnClick() {
@@ -236,10 +242,12 @@ void TSetupForm::NextBitBtnClick() {
     integration::AddBackslash(InstallDir);
     if (BreaksPathRule(InstallDir)) {
         lang::ShowLangWarning(lang::LangText(lang::entry::kPathDemand, false));
+        ReturnToPathEdit();
         return;
     }
     if (!FolderExistsOrMade(InstallDir)) {
         lang::ShowLangWarning(lang::LangText(lang::entry::kBadFolder, false));
+        ReturnToPathEdit();
         return;
     }
     InstallConfirmed = true;
@@ -247,6 +255,12 @@ void TSetupForm::NextBitBtnClick() {
 }
 
 void TSetupForm::CancelBitBtnClick() { Close(); }
+
+void TSetupForm::ReturnToPathEdit() {
+    Activate();
+    PathLabeledEdit.SetFocus();
+    PathLabeledEdit.SelectAll();
+}
 
 void RunSetupWizard() {
     TSetupForm form;

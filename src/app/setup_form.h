@@ -47,6 +47,9 @@ private:
     void CancelBitBtnClick();
     // A check box is as wide as its caption in the form's font, plus room for the box.
     void SetCheckBoxCaption(platform::TCheckBox& checkBox, const std::string& caption);
+    // After a box or a folder dialog that did not choose a folder, where the user corrects the folder: the
+    // wizard active again, the folder field focused with its text selected.
+    void ReturnToPathEdit();
 };
 
 // Creates the wizard as the application's main form and runs the message loop until the wizard closes.

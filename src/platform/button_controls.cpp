@@ -11,8 +11,12 @@ namespace {
 
 constexpr int kGlyphSpacing = 4;
 
-void DrawCaption(HDC dc, const std::wstring& text, RECT rect, UINT format, bool disabled) {
-    if (disabled) {
+void DrawCaption(HDC dc, const std::wstring& text, RECT rect, UINT format, bool disabled, bool highContrast) {
+    if (disabled && highContrast) {
+        // In high contrast the emboss would show in the scheme's own text colours and look enabled; the
+        // disabled-text colour is what the system's buttons use there.
+        ::SetTextColor(dc, ::GetSysColor(COLOR_GRAYTEXT));
+    } else if (disabled) {
         // Embossed, as disabled captions are drawn.
         RECT light = rect;
         ::OffsetRect(&light, 1, 1);
@@ -23,6 +27,13 @@ void DrawCaption(HDC dc, const std::wstring& text, RECT rect, UINT format, bool 
         ::SetTextColor(dc, ::GetSysColor(COLOR_BTNTEXT));
     }
     ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, format);
+}
+
+bool HighContrastOn() {
+    HIGHCONTRASTW contrast{};
+    contrast.cbSize = sizeof contrast;
+    return ::SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+           (contrast.dwFlags & HCF_HIGHCONTRASTON);
 }
 
 }  // namespace
@@ -93,11 +104,15 @@ bool TBitBtn::LooksDefault(bool focused) const {
 }
 
 bool TBitBtn::OnDrawItem(const DRAWITEMSTRUCT& item) {
-    const HDC dc = item.hDC;
-    const bool pressed = item.itemState & ODS_SELECTED;
-    const bool disabled = item.itemState & ODS_DISABLED;
-    const bool focused = item.itemState & ODS_FOCUS;
-    RECT frame = item.rcItem;
+    Paint(item.hDC, item.rcItem, item.itemState, HighContrastOn());
+    return true;
+}
+
+void TBitBtn::Paint(HDC dc, const RECT& box, UINT state, bool highContrast) const {
+    const bool pressed = state & ODS_SELECTED;
+    const bool disabled = state & ODS_DISABLED;
+    const bool focused = state & ODS_FOCUS;
+    RECT frame = box;
     ::FillRect(dc, &frame, ::GetSysColorBrush(COLOR_BTNFACE));
     if (LooksDefault(focused)) {
         ::FrameRect(dc, &frame, ::GetSysColorBrush(COLOR_WINDOWFRAME));
@@ -109,7 +124,7 @@ bool TBitBtn::OnDrawItem(const DRAWITEMSTRUCT& item) {
     const std::wstring caption = Wide(Text());
     const select_object font(dc, FontHandle());
     ::SetBkMode(dc, TRANSPARENT);
-    const UINT format = DT_SINGLELINE | DT_NOCLIP | ((item.itemState & ODS_NOACCEL) ? DT_HIDEPREFIX : 0);
+    const UINT format = DT_SINGLELINE | DT_NOCLIP | ((state & ODS_NOACCEL) ? DT_HIDEPREFIX : 0);
     RECT measured{0, 0, 0, 0};
     if (!caption.empty())
         ::DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &measured, format | DT_CALCRECT);
@@ -119,7 +134,6 @@ bool TBitBtn::OnDrawItem(const DRAWITEMSTRUCT& item) {
     const int glyphHeight = glyph_.Empty() ? 0 : glyph_.Height();
     const int spacing = (glyphWidth > 0 && textWidth > 0) ? kGlyphSpacing : 0;
     const int shift = pressed ? 1 : 0;
-    const RECT& box = item.rcItem;
     const int left = box.left + ((box.right - box.left) - (glyphWidth + spacing + textWidth)) / 2 + shift;
     const int middle = box.top + (box.bottom - box.top) / 2 + shift;
     const int glyphLeft = layout_ == GlyphLayout::Left ? left : left + textWidth + spacing;
@@ -136,14 +150,13 @@ bool TBitBtn::OnDrawItem(const DRAWITEMSTRUCT& item) {
     if (textWidth > 0) {
         const int textTop = middle - textHeight / 2;
         DrawCaption(dc, caption, RECT{textLeft, textTop, textLeft + textWidth, textTop + textHeight}, format,
-                    disabled);
+                    disabled, highContrast);
     }
-    if (focused && !(item.itemState & ODS_NOFOCUSRECT)) {
+    if (focused && !(state & ODS_NOFOCUSRECT)) {
         RECT focus = frame;
         ::InflateRect(&focus, -3, -3);
         ::DrawFocusRect(dc, &focus);
     }
-    return true;
 }
 
 }  // namespace quon::platform

@@ -36,6 +36,9 @@ public:
     void Click() override;
     void OnCommand(WORD code) override;
     bool OnDrawItem(const DRAWITEMSTRUCT& item) override;
+    // Draws the button in the state given (ODS_ flags) on dc; highContrast: the system's high-contrast
+    // mode is on, where a disabled caption takes the disabled-text colour.
+    void Paint(HDC dc, const RECT& box, UINT state, bool highContrast) const;
 
 private:
     // Drawn with the heavy frame: it has the focus, or it is the form's default button while no other push

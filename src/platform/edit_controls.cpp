@@ -26,6 +26,7 @@ TLabeledEdit::TLabeledEdit(TWinContainer& parent, const RECT& bounds)
       label_(parent, RECT{bounds.left, bounds.top, bounds.left, bounds.top}, {.autoSize = true}) {
     CreateChild(L"EDIT", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, bounds);
     PlaceLabel();
+    label_.Name(*this);
 }
 
 void TLabeledEdit::SetBounds(int left, int top, int width, int height) {
@@ -46,6 +47,10 @@ void TLabeledEdit::SetEnabled(bool enabled) {
 void TLabeledEdit::SetLabelText(const std::string& text) {
     label_.SetText(text);
     PlaceLabel();
+}
+
+void TLabeledEdit::SelectAll() {
+    if (Handle()) ::SendMessageW(Handle(), EM_SETSEL, 0, -1);
 }
 
 void TLabeledEdit::PlaceLabel() {

@@ -28,6 +28,8 @@ public:
     TLabel& EditLabel() { return label_; }
     const TLabel& EditLabel() const { return label_; }
     void SetLabelText(const std::string& text);
+    // Selects the whole text, so that the next key typed replaces it.
+    void SelectAll();
 
     TNotifyEvent OnChange;  // the text changed, by the user or by SetText
     void OnCommand(WORD code) override;

@@ -166,6 +166,13 @@ void TForm::Hide() {
     if (Handle()) ::ShowWindow(Handle(), SW_HIDE);
 }
 
+void TForm::Activate() {
+    const HWND window = Handle();
+    if (!window || !::IsWindowVisible(window)) return;
+    ::SetForegroundWindow(window);
+    ::SetActiveWindow(window);
+}
+
 void TForm::Close() {
     if (Handle()) ::DestroyWindow(Handle());
 }

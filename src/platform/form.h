@@ -38,6 +38,9 @@ public:
 
     void Show();
     void Hide();
+    // Makes the form the foreground and active window again: a message box without an owner gives the
+    // activation to no window of ours when it closes.
+    void Activate();
     // Destroys the window; the main form's closing ends the application's message loop.
     void Close();
     bool Closed() const { return Handle() == nullptr; }

@@ -12,7 +12,12 @@ std::string PathFromIdList(LPCITEMIDLIST list) {
 
 void SelectBrowseFolder(HWND dialog, const char* path) {
     const std::wstring wide = Wide(path ? path : "");
-    ::SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
+    // The first request opens the tree down to the folder. Where a folder on the way has just changed (the
+    // preparation has just made the destination folder in its parent), some shells (Wine's) stop short
+    // of it and the dialog opens on the Desktop; a second request, on the opened tree, reaches the
+    // folder. Where the first request found it, selecting it again changes nothing.
+    for (int request = 0; request < 2; ++request)
+        ::SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
 }  // namespace quon::platform

@@ -44,6 +44,28 @@ bool TLabel::OnDrawItem(const DRAWITEMSTRUCT& item) {
     return true;
 }
 
+void TLabel::Name(const TControl& field) {
+    const HWND label = Handle();
+    const HWND target = field.Handle();
+    if (!label || !target || ::GetParent(label) != ::GetParent(target)) return;
+    const RECT own = BoundsRect();
+    const RECT theirs = field.BoundsRect();
+    RECT common{};
+    if (::IntersectRect(&common, &own, &theirs)) {
+        ::OffsetRect(&common, -own.left, -own.top);
+        unique_hgdiobj region(::CreateRectRgn(0, 0, own.right - own.left, own.bottom - own.top));
+        const unique_hgdiobj covered(::CreateRectRgnIndirect(&common));
+        const HRGN shape = static_cast<HRGN>(region.get());
+        if (shape && covered &&
+            ::CombineRgn(shape, shape, static_cast<HRGN>(covered.get()), RGN_DIFF) != ERROR &&
+            ::SetWindowRgn(label, shape, TRUE))
+            region.release();  // the window owns its region from here on
+    }
+    const HWND above = ::GetWindow(target, GW_HWNDPREV);
+    if (above == label) return;
+    ::SetWindowPos(label, above ? above : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 TImage::TImage(TWinContainer& parent, const RECT& bounds) : TControl(&parent, false) {
     CreateChild(L"STATIC", WS_VISIBLE | SS_OWNERDRAW, 0, bounds);
 }

@@ -23,6 +23,10 @@ public:
     void SetText(const std::string& text) override;
     void SetFont(const TFont& font) override;
     bool OnDrawItem(const DRAWITEMSTRUCT& item) override;
+    // Makes the label the field's name for screen readers, which name a field after the label lying just
+    // above it in the z-order: the label goes there, and the part of it that covers the field where both
+    // lie now is cut away, so that nothing drawn changes.
+    void Name(const TControl& field);
 
 private:
     void FitToText();

@@ -13,6 +13,8 @@ list(APPEND QUON_E2E_SCENARIOS
     Server en_US.UTF-8 Install.ServerEditionGetsTheServiceProgram
     SecondRun en_US.UTF-8 Install.SecondRunOverAnExistingInstallation
     NoAdmin en_US.UTF-8 Install.NoAdministratorRightsNoWizard
+    KeyboardOnly en_US.UTF-8 Keyboard.InstallsWithKeysAloneThroughBothFolderWarnings
+    FirstFolderDialog en_US.UTF-8 FolderDialog.FirstOpeningSelectsTheProposedFolder
 )
 # Languages: the system's code page (LANG) and the user's locale (LC_MESSAGES after a "+").
 list(APPEND QUON_E2E_SCENARIOS

@@ -73,10 +73,13 @@ TEST(BrowseCallbackTest, SelectsTheInitialFolderOnInitialisationOnly) {
     EXPECT_EQ(BrowseCallback(window, BFFM_INITIALIZED, 0, reinterpret_cast<LPARAM>(folder)), 0);
     g_sent = nullptr;
     ::DestroyWindow(window);
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].message, 0x0467u);  // BFFM_SETSELECTIONW
-    EXPECT_EQ(sent[0].wParam, static_cast<WPARAM>(TRUE));
-    EXPECT_EQ(sent[0].path, folder);
+    // Every request selects the folder by its path (the dialog may be asked more than once).
+    ASSERT_FALSE(sent.empty());
+    for (const SentMessage& message : sent) {
+        EXPECT_EQ(message.message, 0x0467u);  // BFFM_SETSELECTIONW
+        EXPECT_EQ(message.wParam, static_cast<WPARAM>(TRUE));
+        EXPECT_EQ(message.path, folder);
+    }
 }
 
 class BrowseForFolderTest : public ::testing::Test {
@@ -236,9 +239,9 @@ TEST_F(BrowseForFolderTest, TheRealDialogSelectsTheFolderAndCancels) {
         ASSERT_TRUE(found) << "the dialog was not found";
         EXPECT_FALSE(result);
         if (exists) {
-            // Wine's dialog does not always move its tree to the folder it is asked to select (in some runs
-            // it stays on the Desktop item); that the request is made is checked through the seam above.
-            if (selected != "QuonChosen") std::printf("note: the dialog showed \"%s\" selected\n", selected.c_str());
+            // The folder was made just before, as the preparation makes the destination folder: the dialog
+            // opens on it all the same.
+            EXPECT_EQ(selected, "QuonChosen");
             EXPECT_EQ(path, existing);
         } else {
             EXPECT_EQ(path, "");

@@ -264,6 +264,84 @@ TEST_F(WizardFlowTest, AClickOnAnEmptySpotOfTheOptionsKeepsTheFocus) {
     EXPECT_EQ(::SendMessageA(group, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)), HTCLIENT);
 }
 
+// A window of another program's kind that takes the activation while a box or the folder dialog is open, as
+// Windows may hand it elsewhere when a box without an owner closes.
+class ActivationThief {
+public:
+    ActivationThief()
+        : window_(::CreateWindowExA(WS_EX_TOPMOST, "STATIC", "elsewhere", WS_POPUP | WS_VISIBLE, 0, 0, 80, 40,
+                                    nullptr, nullptr, ::GetModuleHandleA(nullptr), nullptr)) {}
+    ~ActivationThief() { ::DestroyWindow(window_); }
+    ActivationThief(const ActivationThief&) = delete;
+    ActivationThief& operator=(const ActivationThief&) = delete;
+    // True when it holds the activation.
+    bool Steal() const {
+        ::SetForegroundWindow(window_);
+        ::SetActiveWindow(window_);
+        ::SetFocus(window_);
+        return ::GetActiveWindow() == window_;
+    }
+
+private:
+    HWND window_;
+};
+
+struct ReturnCase {
+    const char* name;
+    std::function<std::string(const std::string& base)> typed;
+    bool browse;  // through a folder dialog that chooses nothing; else Next and a warning
+};
+
+class WizardReturnTest : public WizardFixture, public ::testing::WithParamInterface<ReturnCase> {};
+
+TEST_P(WizardReturnTest, TheFolderFieldHasTheFocusWithItsTextSelected) {
+    const ReturnCase& c = GetParam();
+    PlainScratchDir base;
+    const std::string typed = c.typed(base.path());
+    TSetupForm form;
+    form.Show();
+    GoToOptionsPage(form);
+    Type(form.PathLabeledEdit, typed);
+    const ActivationThief thief;
+    bool stolen = false;
+    ui_.answer = [&](const quon::test::BoxCall&) {
+        stolen = thief.Steal();
+        return IDOK;
+    };
+    ui_.browse = [&](LPBROWSEINFOW) -> LPITEMIDLIST {
+        stolen = thief.Steal();
+        return nullptr;
+    };
+    form.NextBitBtn.SetFocus();
+    Click(c.browse ? form.PathBitBtn : form.NextBitBtn);
+    ASSERT_EQ(ui_.boxes.size(), c.browse ? 0u : 1u);
+    ASSERT_TRUE(stolen) << "another window held the activation when the box or the dialog ended";
+    Pump();
+
+    EXPECT_FALSE(form.Closed());
+    EXPECT_EQ(::GetActiveWindow(), form.Handle());
+    EXPECT_EQ(::GetForegroundWindow(), form.Handle());
+    ASSERT_EQ(::GetFocus(), form.PathLabeledEdit.Handle());
+    DWORD start = 1, end = 0;
+    ::SendMessageA(form.PathLabeledEdit.Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                   reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, platform::Wide(typed).size());
+    // The next key the user types replaces the whole folder.
+    ::SendMessageW(form.PathLabeledEdit.Handle(), WM_CHAR, L'D', 1);
+    EXPECT_EQ(WindowText(form.PathLabeledEdit.Handle()), "D");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AfterTheBox, WizardReturnTest,
+    ::testing::Values(ReturnCase{"NoRuleWord", [](const std::string& base) { return base + "Sounds"; },
+                                 false},
+                      ReturnCase{"FolderThatCannotBeMade",
+                                 [](const std::string&) { return MissingDrive() + "Programs\\Quon"; }, false},
+                      ReturnCase{"FolderDialogWithoutAChoice",
+                                 [](const std::string& base) { return base + "Quon"; }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The controls that Tab visits, starting from the focus there is.
 std::vector<HWND> TabRound(int presses, bool backwards) {
     BYTE keys[256] = {};

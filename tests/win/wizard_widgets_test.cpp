@@ -10,6 +10,7 @@
 #include "platform/button_controls.h"
 #include "platform/containers.h"
 #include "platform/form.h"
+#include "platform/gdi.h"
 #include "platform/picture.h"
 #include "platform/static_controls.h"
 
@@ -52,6 +53,79 @@ TEST(WizardWidgetsTest, MissingPicturesLeaveTheControlsWorkingWithoutThem) {
     ::UpdateWindow(form.Handle());  // draws the image and the button with nothing to show but the caption
     ::SendMessageA(button.Handle(), BM_CLICK, 0, 0);
     EXPECT_EQ(clicks, 1);
+}
+
+// A high-contrast scheme (black face, white text, green disabled text) for as long as it lives, as Windows
+// switches to one; the colours before it come back afterwards.
+class HighContrastColours {
+public:
+    HighContrastColours() {
+        for (int i = 0; i < kCount; ++i) saved_[i] = ::GetSysColor(kElements[i]);
+        ::SetSysColors(kCount, kElements, kScheme);
+    }
+    ~HighContrastColours() { ::SetSysColors(kCount, kElements, saved_); }
+    HighContrastColours(const HighContrastColours&) = delete;
+    HighContrastColours& operator=(const HighContrastColours&) = delete;
+
+    static constexpr COLORREF kGrayText = RGB(0, 255, 0);
+    static constexpr COLORREF kHighlight = RGB(255, 255, 255);
+    static constexpr COLORREF kShadow = RGB(128, 128, 128);
+
+private:
+    static constexpr int kCount = 5;
+    static constexpr INT kElements[kCount] = {COLOR_BTNFACE, COLOR_BTNTEXT, COLOR_GRAYTEXT,
+                                              COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW};
+    static constexpr COLORREF kScheme[kCount] = {RGB(0, 0, 0), RGB(255, 255, 255), kGrayText, kHighlight,
+                                                 kShadow};
+    COLORREF saved_[kCount] = {};
+};
+
+// How many pixels of each colour a disabled caption shows, inside the button's frame.
+struct CaptionColours {
+    int grayText = 0;
+    int highlight = 0;
+    int shadow = 0;
+};
+
+CaptionColours PaintDisabled(const TBitBtn& button, bool highContrast) {
+    RECT rect{};
+    ::GetClientRect(button.Handle(), &rect);
+    const HDC screen = ::GetDC(nullptr);
+    const unique_hdc dc(::CreateCompatibleDC(screen));
+    const unique_hgdiobj bitmap(::CreateCompatibleBitmap(screen, rect.right, rect.bottom));
+    ::ReleaseDC(nullptr, screen);
+    const select_object selected(dc.get(), bitmap.get());
+    button.Paint(dc.get(), rect, ODS_DISABLED, highContrast);
+    CaptionColours seen;
+    for (int y = 4; y < rect.bottom - 4; ++y) {
+        for (int x = 4; x < rect.right - 4; ++x) {
+            const COLORREF pixel = ::GetPixel(dc.get(), x, y);
+            seen.grayText += pixel == HighContrastColours::kGrayText;
+            seen.highlight += pixel == HighContrastColours::kHighlight;
+            seen.shadow += pixel == HighContrastColours::kShadow;
+        }
+    }
+    return seen;
+}
+
+// In high contrast an embossed caption shows in the scheme's own white and grey and looks enabled; the
+// disabled-text colour tells it apart, as on the system's buttons.
+TEST(WizardWidgetsTest, ADisabledCaptionTakesTheDisabledTextColourInHighContrast) {
+    const HighContrastColours scheme;
+    TForm form("QuonWidgetTestForm", 200, 60);
+    auto& button = form.Add<TBitBtn>(form, Bounds(8, 8, 113, 25));
+    button.SetText("Next");
+    button.SetEnabled(false);
+
+    const CaptionColours contrast = PaintDisabled(button, true);
+    EXPECT_GT(contrast.grayText, 0);
+    EXPECT_EQ(contrast.highlight, 0);
+    EXPECT_EQ(contrast.shadow, 0);
+
+    const CaptionColours embossed = PaintDisabled(button, false);
+    EXPECT_EQ(embossed.grayText, 0);
+    EXPECT_GT(embossed.highlight, 0);
+    EXPECT_GT(embossed.shadow, 0);
 }
 
 // The alpha of the icon's pixel (x, y), counted from the top left.

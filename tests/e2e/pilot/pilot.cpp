@@ -182,6 +182,59 @@ void PressKey(HWND target, WORD vk) {
     ::PostMessageA(target, WM_KEYUP, vk, 0xC0000001);
 }
 
+namespace {
+
+INPUT Key(WORD vk, WORD scan, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.wScan = scan;
+    input.ki.dwFlags = flags;
+    return input;
+}
+
+GUITHREADINFO ThreadInfo(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info)) return GUITHREADINFO{};
+    return info;
+}
+
+}  // namespace
+
+void KeyStroke(WORD vk, bool shift) {
+    std::vector<INPUT> inputs;
+    if (shift) inputs.push_back(Key(VK_SHIFT, 0, 0));
+    inputs.push_back(Key(vk, 0, 0));
+    inputs.push_back(Key(vk, 0, KEYEVENTF_KEYUP));
+    if (shift) inputs.push_back(Key(VK_SHIFT, 0, KEYEVENTF_KEYUP));
+    ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    ::Sleep(50);
+}
+
+void TypeChars(const std::string& text) {
+    for (wchar_t unit : Wide(text)) {
+        INPUT inputs[2] = {Key(0, unit, KEYEVENTF_UNICODE),
+                           Key(0, unit, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP)};
+        ::SendInput(2, inputs, sizeof(INPUT));
+        ::Sleep(10);
+    }
+    ::Sleep(50);
+}
+
+HWND FocusOf(HWND window) { return ThreadInfo(window).hwndFocus; }
+
+HWND ActiveOf(HWND window) { return ThreadInfo(window).hwndActive; }
+
+bool WaitForFocus(HWND window, HWND expected, DWORD ms) {
+    const DWORD start = ::GetTickCount();
+    while (FocusOf(window) != expected) {
+        if (::GetTickCount() - start > ms) return false;
+        ::Sleep(20);
+    }
+    return true;
+}
+
 bool CaptureScreen(const std::string& bmpPath) {
     const int width = ::GetSystemMetrics(SM_CXSCREEN);
     const int height = ::GetSystemMetrics(SM_CYSCREEN);

@@ -56,6 +56,15 @@ void Click(HWND control);  // BM_CLICK, sent
 void SetText(HWND edit, const std::string& text);  // WM_SETTEXT, as typing ends in the same text
 void PressKey(HWND target, WORD vk);  // WM_KEYDOWN/WM_KEYUP posted to the focused control's thread
 
+// The keyboard itself (SendInput): what the foreground window's focus receives, as from a user's keys.
+void KeyStroke(WORD vk, bool shift = false);
+void TypeChars(const std::string& text);  // each character as its own key (a UTF-16 unit)
+// The window that has the keyboard focus in the thread of window, and the thread's active window.
+HWND FocusOf(HWND window);
+HWND ActiveOf(HWND window);
+// Waits until the focus in window's thread is on expected; false on timeout.
+bool WaitForFocus(HWND window, HWND expected, DWORD ms);
+
 // Saves the whole screen as a 24-bit BMP file.
 bool CaptureScreen(const std::string& bmpPath);
 
