@@ -94,7 +94,7 @@ TEST(Keyboard, InstallsWithKeysAloneThroughBothFolderWarnings) {
     ASSERT_TRUE(s.WaitForExit());
     EXPECT_EQ(s.run().ExitCode(), 0u);
 
-    for (const char* name : kPayloadNames)
+    for (const std::string& name : kPayloadNames)
         EXPECT_TRUE(ReadFile(target + "\\" + name) == StagedFile(name)) << name;
     EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString"), target + "\\uninstall.exe");
     EXPECT_TRUE(ReadShortcut(CommonDesktopDir() + "Quon.lnk").loaded);
