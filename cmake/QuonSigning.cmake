@@ -5,9 +5,10 @@ set(QUON_SIGN_PKCS12 "" CACHE FILEPATH "PKCS#12 file with the code-signing certi
 set(QUON_SIGN_PASSWORD_FILE "" CACHE FILEPATH "File holding the password of QUON_SIGN_PKCS12")
 set(QUON_SIGN_TIMESTAMP_URL "" CACHE STRING "RFC 3161 time-stamp server for the signature (empty: no time stamp)")
 
-# Signs TARGET after every link with SHA-256, with DESCRIPTION and URL as the signature's program name and
-# address.
-function(quon_sign_after_link target description url)
+# Whether the settings ask for signing (in OUT_VAR); settings that cannot sign stop the configure with a
+# message naming what is missing.
+function(quon_signing_wanted out_var)
+    set(${out_var} OFF PARENT_SCOPE)
     if(NOT QUON_SIGN_PKCS12 AND NOT QUON_SIGN_PASSWORD_FILE)
         if(QUON_SIGN_TIMESTAMP_URL)
             message(FATAL_ERROR "QUON_SIGN_TIMESTAMP_URL is set, but there is nothing to sign with: "
@@ -26,6 +27,16 @@ function(quon_sign_after_link target description url)
     find_program(QUON_OSSLSIGNCODE osslsigncode)
     if(NOT QUON_OSSLSIGNCODE)
         message(FATAL_ERROR "Signing needs osslsigncode (script/bootstrap installs it)")
+    endif()
+    set(${out_var} ON PARENT_SCOPE)
+endfunction()
+
+# Signs TARGET after every link with SHA-256, with DESCRIPTION and URL as the signature's program name and
+# address.
+function(quon_sign_after_link target description url)
+    quon_signing_wanted(signing)
+    if(NOT signing)
+        return()
     endif()
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND ${CMAKE_SOURCE_DIR}/script/sign-exe $<TARGET_FILE:${target}> ${QUON_SIGN_PKCS12}

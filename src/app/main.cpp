@@ -11,8 +11,11 @@
 #include "state/shared_state.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    // The build option QUON_DLL_DEFENCE=OFF leaves the DLL search as Windows has it, for its test.
-#ifndef QUON_NO_DLL_DEFENCE
+    // The build option QUON_DLL_DEFENCE=OFF leaves the DLL search as Windows has it, for its test; a test
+    // build may take the way of a Windows without SetDefaultDllDirectories.
+#if defined(QUON_TEST_WITHOUT_DEFAULT_DLL_DIRECTORIES)
+    quon::platform::RestrictDllSearch(quon::platform::DllSearchRestriction::WithoutDefaultDllDirectories);
+#elif !defined(QUON_NO_DLL_DEFENCE)
     quon::platform::RestrictDllSearch();
 #endif
     quon::state::InitSharedState();

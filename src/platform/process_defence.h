@@ -3,7 +3,12 @@
 
 namespace quon::platform {
 
+// How the DLL search is restricted: through SetDefaultDllDirectories where this Windows has it (Windows 7
+// with its 2011 update, and later), else by loading the DLLs that would be searched for from the system
+// folder first. The second way is also taken on request, so that a test can run it on any Windows.
+enum class DllSearchRestriction { AsThisWindowsAllows, WithoutDefaultDllDirectories };
+
 // The setup runs elevated, often from a Downloads folder: DLLs are only ever taken from System32.
-void RestrictDllSearch();
+void RestrictDllSearch(DllSearchRestriction how = DllSearchRestriction::AsThisWindowsAllows);
 
 }  // namespace quon::platform

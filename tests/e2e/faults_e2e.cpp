@@ -26,6 +26,9 @@ std::string UnixToWindows(const std::string& unixPath) {
 
 // ---- Planted DLLs --------------------------------------------------------------------------------------
 
+// DLLs that the system's own DLLs load by name once the setup runs. (A planted version.dll cannot show
+// anything under Wine: Wine's own user32.dll imports it, so its loader resolves it before the setup's
+// first instruction.)
 const char* const kPlanted[] = {"uxtheme.dll", "propsys.dll", "dwmapi.dll"};
 
 // A download folder with the setup and the planted DLLs in it. Wine is told to prefer DLLs found on the
@@ -67,8 +70,10 @@ void ExpectMarkersWork(const std::string& folder) {
     }
 }
 
-TEST(Planted, DefendedSetupLoadsNoPlantedDll) {
-    const std::string folder = PrepareDownloadFolder(QUON_SETUP_EXE);
+// Two installations of a defended setup from a download folder with planted DLLs: both complete, and no
+// planted DLL is loaded.
+void ExpectNoPlantedDllLoaded(const std::string& setupExe) {
+    const std::string folder = PrepareDownloadFolder(setupExe);
     ExpectMarkersWork(folder);
     const std::string dir = DefaultInstallDir();
     // A fresh installation, then one over it (which compares executable versions through version.dll).
@@ -86,6 +91,14 @@ TEST(Planted, DefendedSetupLoadsNoPlantedDll) {
                     std::size(kPlanted), loaded.size(), c.checked, c.intact());
         EXPECT_TRUE(loaded.empty()) << "loaded from the download folder: " << Join(loaded);
     }
+}
+
+TEST(Planted, DefendedSetupLoadsNoPlantedDll) { ExpectNoPlantedDllLoaded(QUON_SETUP_EXE); }
+
+TEST(Planted, SetupWithoutDefaultDllDirectoriesLoadsNoPlantedDll) {
+    // The same setup taking the way of a Windows that lacks SetDefaultDllDirectories (XP, Vista, Windows 7
+    // before its 2011 update), where the DLL search cannot be restricted.
+    ExpectNoPlantedDllLoaded(QUON_SETUP_LEGACY_SEARCH_EXE);
 }
 
 TEST(Planted, UndefendedSetupLoadsAPlantedDll) {

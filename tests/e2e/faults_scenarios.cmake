@@ -28,16 +28,30 @@ set_source_files_properties(${CMAKE_BINARY_DIR}/res/setup.rc PROPERTIES
 add_dependencies(quon-setup-nodefence payload)
 add_dependencies(e2e_tests quon-setup-nodefence)
 
+# The defended setup as it runs on a Windows without SetDefaultDllDirectories (XP, Vista, Windows 7 before
+# its 2011 update): the same sources, the DLL search restricted the other way.
+add_executable(quon-setup-legacy-search WIN32 ${CMAKE_SOURCE_DIR}/src/app/main.cpp ${CMAKE_BINARY_DIR}/res/setup.rc)
+set_target_properties(quon-setup-legacy-search PROPERTIES RUNTIME_OUTPUT_DIRECTORY
+                      ${CMAKE_CURRENT_BINARY_DIR}/legacy-search OUTPUT_NAME quon-setup)
+target_link_libraries(quon-setup-legacy-search PRIVATE quon_win)
+target_compile_definitions(quon-setup-legacy-search PRIVATE QUON_TEST_WITHOUT_DEFAULT_DLL_DIRECTORIES)
+target_compile_options(quon-setup-legacy-search PRIVATE -Os $<$<COMPILE_LANGUAGE:RC>:-I${CMAKE_BINARY_DIR}>)
+target_link_options(quon-setup-legacy-search PRIVATE -s)
+add_dependencies(quon-setup-legacy-search payload)
+add_dependencies(e2e_tests quon-setup-legacy-search)
+
 # The limit scenarios and the steps the fault and limit scenarios share.
 target_sources(e2e_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/faults/fault_support.cpp
                                  ${CMAKE_CURRENT_SOURCE_DIR}/faults/limits_e2e.cpp)
 target_compile_definitions(e2e_tests PRIVATE QUON_FAULTS_MARKER_DIR="${QUON_FAULTS_MARKER_DIR}"
-                                             QUON_SETUP_NODEFENCE_EXE="$<TARGET_FILE:quon-setup-nodefence>")
+                                             QUON_SETUP_NODEFENCE_EXE="$<TARGET_FILE:quon-setup-nodefence>"
+                                             QUON_SETUP_LEGACY_SEARCH_EXE="$<TARGET_FILE:quon-setup-legacy-search>")
 
 # name, locale, gtest filter: run by the loop of CMakeLists.txt through run-scenario.
 list(APPEND QUON_E2E_SCENARIOS
     PlantedDllsDefended en_US.UTF-8 Planted.DefendedSetupLoadsNoPlantedDll
     PlantedDllsUndefended en_US.UTF-8 Planted.UndefendedSetupLoadsAPlantedDll
+    PlantedDllsWithoutDefaultDllDirectories en_US.UTF-8 Planted.SetupWithoutDefaultDllDirectoriesLoadsNoPlantedDll
     FaultLockedFiles en_US.UTF-8 Faults.ReadOnlyAndHeldOpenFilesKeepTheirBytes
     FaultDamagedModules en_US.UTF-8 Modules/DamagedModule.*
     FaultRegistryTypes en_US.UTF-8 Registry/WrongRegistryType.*

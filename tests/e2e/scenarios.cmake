@@ -26,3 +26,7 @@ list(APPEND QUON_E2E_SCENARIOS
     LanguagePolishUserOn1252 en_US.UTF-8+pl_PL.UTF-8 Locales/Languages.*/PolishUserOn1252
     LanguageCyrillicFolderOn1252 en_US.UTF-8 Locales/Languages.*/CyrillicFolderOn1252
 )
+# The Windows versions that Wine emulates, each a whole installation in a prefix of its own.
+foreach(version winxp win2003 vista win2008 win7 win2008r2 win8 win81 win10)
+    list(APPEND QUON_E2E_SCENARIOS Windows-${version} en_US.UTF-8 Windows/VersionMatrix.*/${version})
+endforeach()

@@ -57,7 +57,7 @@ TEST_F(SetupExeResources, EveryPayloadFileIsThereInLanguage1049WithItsBytes) {
     }
 }
 
-TEST_F(SetupExeResources, CarriesTheElevationAndCommonControlsManifest) {
+TEST_F(SetupExeResources, CarriesTheElevationCommonControlsAndGdiScalingManifest) {
     HRSRC res = ::FindResourceA(module_, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));
     ASSERT_NE(res, nullptr);
     const std::string manifest(static_cast<const char*>(::LockResource(::LoadResource(module_, res))),
@@ -65,6 +65,14 @@ TEST_F(SetupExeResources, CarriesTheElevationAndCommonControlsManifest) {
     EXPECT_NE(manifest.find("level=\"requireAdministrator\""), std::string::npos);
     EXPECT_NE(manifest.find("Microsoft.Windows.Common-Controls"), std::string::npos);
     EXPECT_NE(manifest.find("version=\"6.0.0.0\""), std::string::npos);
+    // At a high DPI, Windows 10 1703 and later draw the GDI text sharp instead of stretching the window.
+    EXPECT_NE(manifest.find("<gdiScaling xmlns=\"http://schemas.microsoft.com/SMI/2017/WindowsSettings\">"
+                            "true</gdiScaling>"),
+              std::string::npos);
+    // No compatibility section: a supportedOS entry would change the version that Windows reports to the
+    // setup, and so the edition it names.
+    EXPECT_EQ(manifest.find("supportedOS"), std::string::npos);
+    EXPECT_EQ(manifest.find("compatibility"), std::string::npos);
 }
 
 }  // namespace
