@@ -57,7 +57,9 @@ TEST_P(VersionMatrix, InstallsWithTheServerFileWhereTheRecordSaysServer) {
     EXPECT_TRUE(ReadFile(dir + "quon.exe") == StagedFile("quon.exe"));
     const bool serverFile = FileExists(dir + "qnsrvc.exe");
     EXPECT_EQ(serverFile, server) << version << " reports product type " << v.productType;
-    if (serverFile) EXPECT_TRUE(ReadFile(dir + "qnsrvc.exe") == StagedFile("qnsrvc.exe"));
+    if (serverFile) {
+        EXPECT_TRUE(ReadFile(dir + "qnsrvc.exe") == StagedFile("qnsrvc.exe"));
+    }
     std::printf("windows-matrix: %s | %lu.%lu.%lu | product type %u | %s | server file %s\n", version.c_str(),
                 v.major, v.minor, v.build, v.productType, r.completed ? "installs" : "does not install",
                 serverFile ? "yes" : "no");
