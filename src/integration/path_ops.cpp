@@ -30,4 +30,11 @@ bool IsFullPath(const std::string& path) {
     return path.size() >= 3 && path[0] == '\\' && path[1] == '\\' && path[2] != '\\';
 }
 
+bool LiesDirectlyIn(const std::string& folder, const std::string& path) {
+    if (!EndsWithBackslash(folder) || path.size() <= folder.size() ||
+        path.compare(0, folder.size(), folder) != 0)
+        return false;
+    return path.find_first_of("\\/", folder.size()) == std::string::npos;
+}
+
 }  // namespace quon::integration

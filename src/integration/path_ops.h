@@ -14,5 +14,8 @@ std::string ExtractFolder(const std::string& path);
 // True for a path that does not depend on the current drive or folder: "X:\..." or "\\server\...".
 // Folders are only deleted, created or written into when they are named this way.
 bool IsFullPath(const std::string& path);
+// True when path names an entry directly inside folder (which ends with "\"): folder is its beginning, with
+// the same letters, and the rest is one name. Both are resolved paths, as the system spells them out.
+bool LiesDirectlyIn(const std::string& folder, const std::string& path);
 
 }  // namespace quon::integration

@@ -84,4 +84,17 @@ std::vector<std::string> ListMatchingNames(const std::string& pattern) {
 
 bool SetCurrentFolder(const std::string& path) { return ::SetCurrentDirectoryW(Wide(path).c_str()) != FALSE; }
 
+std::string FullPath(const std::string& path) {
+    const std::wstring wide = Wide(path);
+    if (wide.empty()) return {};
+    std::wstring full(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD needed =
+            ::GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+        if (needed == 0) return {};
+        if (needed < full.size()) return Utf8(full.c_str(), needed);
+        full.resize(needed);
+    }
+}
+
 }  // namespace quon::platform

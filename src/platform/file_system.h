@@ -38,4 +38,8 @@ std::vector<std::string> ListMatchingNames(const std::string& pattern);
 
 bool SetCurrentFolder(const std::string& path);
 
+// The path as the system resolves it (GetFullPathNameW): whole, "." and ".." taken out, "/" as "\"; empty
+// when it cannot be resolved.
+std::string FullPath(const std::string& path);
+
 }  // namespace quon::platform
