@@ -73,6 +73,16 @@ bool FolderExistsOrMade(const std::string& folder) {
 
 bool BreaksPathRule(const std::string& path) { return text::LowerAscii(path).find("quon") == std::string::npos; }
 
+// The folder as Windows will take it: "C:\quon\..\windows\Other" is C:\windows\Other, which the path rule and
+// everything after it must see. A path that is not full is left as typed, and refused as a folder later.
+void ResolveFolder(std::string& folder) {
+    if (!integration::IsFullPath(folder)) return;
+    std::string resolved = platform::FullPath(folder);
+    if (resolved.empty()) return;
+    integration::AddBackslash(resolved);
+    folder = resolved;
+}
+
 }  // namespace
 
 TSetupForm::TSetupForm()
@@ -234,6 +244,7 @@ void TSetupForm::NextBitBtnClick() {
     }
     InstallDir = PathLabeledEdit.Text();
     integration::AddBackslash(InstallDir);
+    ResolveFolder(InstallDir);
     if (BreaksPathRule(InstallDir)) {
         lang::ShowLangWarning(lang::LangText(lang::entry::kPathDemand, false));
         return;

@@ -79,6 +79,9 @@ struct PathCase {
     std::function<std::string(const std::string& base)>
         typed;            // base: a scratch folder without the rule word
     const char* warning;  // null: the wizard finishes
+    // The folder the wizard must take it for, when that is not the typed text with a final backslash; the
+    // wizard makes no other folder than this one.
+    std::function<std::string(const std::string& base)> resolved = nullptr;
 };
 
 class WizardPathTest : public WizardFixture, public ::testing::WithParamInterface<PathCase> {};
@@ -94,14 +97,27 @@ TEST_P(WizardPathTest, NextOnTheOptionsPageChecksTheRuleAndTheFolder) {
     Type(form.PathLabeledEdit, typed);
     Click(form.NextBitBtn);
 
-    std::string expected = typed;
+    std::string expected = c.resolved ? c.resolved(base.path()) : typed;
     if (expected.back() != '\\') expected += '\\';
     EXPECT_EQ(InstallDir, expected);
+    if (c.resolved) {
+        // Nothing but the resolved folder and its parents (when the wizard accepts it) appears in the scratch
+        // folder.
+        WIN32_FIND_DATAA data;
+        HANDLE find = ::FindFirstFileA((base.path() + "*").c_str(), &data);
+        for (BOOL more = find != INVALID_HANDLE_VALUE; more; more = ::FindNextFileA(find, &data)) {
+            const std::string name = data.cFileName;
+            if (name == "." || name == "..") continue;
+            EXPECT_TRUE(!c.warning && expected.rfind(base.path() + name + "\\", 0) == 0)
+                << name << " was made";
+        }
+        if (find != INVALID_HANDLE_VALUE) ::FindClose(find);
+    }
     if (!c.warning) {
         EXPECT_TRUE(ui_.boxes.empty());
         EXPECT_TRUE(InstallConfirmed);
         EXPECT_TRUE(form.Closed());
-        EXPECT_TRUE(quon::test::DirExists(typed));
+        EXPECT_TRUE(quon::test::DirExists(expected));
         return;
     }
     ASSERT_EQ(ui_.boxes.size(), 1u);
@@ -121,24 +137,33 @@ TEST_P(WizardPathTest, NextOnTheOptionsPageChecksTheRuleAndTheFolder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, WizardPathTest,
-    ::testing::Values(PathCase{"RuleWordInCapitalsNoFinalBackslashMissingParents",
-                               [](const std::string& base) { return base + "sub\\deeper\\QUON"; }, nullptr},
-                      PathCase{"ExistingFolderWithTheRuleWord",
-                               [](const std::string& base) {
-                                   quon::test::MakeFolder((base + "QuOn"));
-                                   return base + "QuOn\\";
-                               },
-                               nullptr},
-                      PathCase{"NoRuleWord",
-                               [](const std::string& base) { return base + "Programs\\Sounds"; },
-                               kPathDemand},
-                      PathCase{"MissingDrive",
-                               [](const std::string&) { return MissingDrive() + "Programs\\Quon"; },
-                               kBadFolder},
-                      PathCase{"RelativePath",
-                               [](const std::string&) { return std::string("Programs\\Quon"); }, kBadFolder},
-                      PathCase{"InvalidCharacters",
-                               [](const std::string& base) { return base + "Quon|Sounds"; }, kBadFolder}),
+    ::testing::Values(
+        PathCase{"RuleWordInCapitalsNoFinalBackslashMissingParents",
+                 [](const std::string& base) { return base + "sub\\deeper\\QUON"; }, nullptr},
+        PathCase{"ExistingFolderWithTheRuleWord",
+                 [](const std::string& base) {
+                     quon::test::MakeFolder((base + "QuOn"));
+                     return base + "QuOn\\";
+                 },
+                 nullptr},
+        PathCase{"NoRuleWord", [](const std::string& base) { return base + "Programs\\Sounds"; },
+                 kPathDemand},
+        PathCase{"MissingDrive", [](const std::string&) { return MissingDrive() + "Programs\\Quon"; },
+                 kBadFolder},
+        PathCase{"RelativePath", [](const std::string&) { return std::string("Programs\\Quon"); },
+                 kBadFolder},
+        PathCase{"InvalidCharacters", [](const std::string& base) { return base + "Quon|Sounds"; },
+                 kBadFolder},
+        // The rule is met by the folder that the path resolves to, never by its text alone.
+        PathCase{"RuleWordOnlyBeforeDotDot", [](const std::string& base) { return base + "quon\\..\\Other"; },
+                 kPathDemand, [](const std::string& base) { return base + "Other"; }},
+        PathCase{"RuleWordAfterDotDot", [](const std::string& base) { return base + "Other\\..\\.\\Quon"; },
+                 nullptr, [](const std::string& base) { return base + "Quon"; }},
+        PathCase{"ForwardSlashes", [](const std::string& base) { return base + "sub/QUON"; }, nullptr,
+                 [](const std::string& base) { return base + "sub\\QUON"; }},
+        PathCase{"UnresolvedNamespacePath",
+                 [](const std::string& base) { return "\\\\?\\" + base + "quon\\..\\Other"; }, kBadFolder,
+                 [](const std::string& base) { return "\\\\?\\" + base + "quon\\..\\Other"; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WizardFlowTest, AFailedNextLeavesTheWizardUsableAndCancelThenConfirmsNothing) {
