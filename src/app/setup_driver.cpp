@@ -10,6 +10,7 @@
 #include "lang/lang_unit.h"
 #include "osinfo/os_description.h"
 #include "payload/install_files.h"
+#include "payload/link_refusal.h"
 #include "platform/file_system.h"
 #include "platform/errors.h"
 #include "platform/handles.h"
@@ -82,6 +83,7 @@ bool PrepareSetup() {
     }
     if (!ProductNotRunning()) RequestProductQuit();
     PreviousInstallDir = InstallDir;
+    if (payload::RefusedAsLink(InstallDir)) return false;  // the modules would be written through it
     if (!platform::IsExistingFolder(InstallDir) && !platform::CreateFolder(InstallDir)) {
         ShowError("Can't create " + InstallDir + ".", "Не удаётся создать папку " + InstallDir + ".");
         return false;

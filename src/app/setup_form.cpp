@@ -11,6 +11,7 @@
 #include "lang/entry_names.h"
 #include "lang/lang_unit.h"
 #include "payload/install_files.h"
+#include "payload/link_refusal.h"
 #include "platform/application.h"
 #include "platform/file_system.h"
 #include "platform/wide_text.h"
@@ -249,6 +250,7 @@ void TSetupForm::NextBitBtnClick() {
         lang::ShowLangWarning(lang::LangText(lang::entry::kPathDemand, false));
         return;
     }
+    if (payload::RefusedAsLink(InstallDir, true)) return;
     if (!FolderExistsOrMade(InstallDir)) {
         lang::ShowLangWarning(lang::LangText(lang::entry::kBadFolder, false));
         return;

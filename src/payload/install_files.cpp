@@ -9,9 +9,11 @@
 #include "lang/entry_names.h"
 #include "lang/lang_unit.h"
 #include "payload/file_list_rules.h"
+#include "payload/link_refusal.h"
 #include "payload/payload_files.h"
 #include "payload/version_info.h"
 #include "payload/version_question.h"
+#include "platform/file_links.h"
 #include "platform/file_system.h"
 #include "platform/resources.h"
 #include "progress/setup_progress.h"
@@ -93,6 +95,19 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
         }
         const VersionCarrier carrier = CarrierOf(fileType);
         const std::string temp = TemporaryName(dest);
+        // Nothing is written or removed through a link under either name; a copy left by an earlier run goes
+        // first, as itself, so that the new one is made new.
+        if (RefusedAsLink(dest)) return FileOutcome::kFailed;
+        switch (platform::RemoveStaleFile(temp)) {
+            case platform::StaleRemoval::kGone:
+                break;
+            case platform::StaleRemoval::kLeadsElsewhere:
+                ShowLinkRefused(temp);
+                return FileOutcome::kFailed;
+            case platform::StaleRemoval::kFailed:
+                ShowCantInstall(dest);
+                return FileOutcome::kFailed;
+        }
         if (!platform::IsExistingFile(dest)) {
             // Even a fresh file takes its name only once all its bytes are on disk: a setup that is stopped
             // meanwhile leaves no partial file under the real name.
@@ -171,8 +186,17 @@ bool InstallFiles() {
     progress::SetProgressPosition(0);
     progress::SetProgressRange(count);
 
+    // The folders themselves are never links: a junction higher up their path is.
+    if (RefusedAsLink(state::InstallDir)) {
+        progress::HideProgress();
+        return false;
+    }
     if (FileList.find(".lng;") != std::string::npos) {
         const std::string folder = state::InstallDir + "language\\";
+        if (RefusedAsLink(folder)) {
+            progress::HideProgress();
+            return false;
+        }
         if (!platform::IsExistingFolder(folder) && !platform::CreateFolder(folder)) {
             progress::HideProgress();
             state::ShowError("Can't create " + folder + ".",
