@@ -15,12 +15,7 @@ namespace {
 
 using quon::test::MakeFolder;
 
-std::string LinkRefusedText(const std::string& path) {
-    return path +
-           " leads to another place: it is a link. The setup writes nothing through links; remove the link "
-           "or "
-           "choose another folder.";
-}
+using quon::test::LinkRefusedText;
 
 class LinkTest : public PayloadTest {
 public:

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/host_links.h"
 #include "wizard_test_support.h"
 
 namespace quon::app::test {
@@ -165,6 +166,44 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const std::string& base) { return "\\\\?\\" + base + "quon\\..\\Other"; }, kBadFolder,
                  [](const std::string& base) { return "\\\\?\\" + base + "quon\\..\\Other"; }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A folder that leads elsewhere (a junction, a link) is refused by name, in both languages, and the user may
+// choose again; a link higher up the path is fine.
+TEST_F(WizardFlowTest, AFolderThatIsALinkIsRefusedAndOneBelowALinkIsTaken) {
+    PlainScratchDir base;
+    if (quon::test::HostPath(base.path() + "x").empty()) GTEST_SKIP() << "needs Wine's host paths";
+    ASSERT_TRUE(quon::test::MakeFolder(base.path() + "other"));
+    ASSERT_TRUE(quon::test::MakeHostLink(base.path() + "Quon", base.path() + "other"));
+    ASSERT_TRUE(quon::test::MakeHostLink(base.path() + "up", base.path() + "other"));
+    TSetupForm form;
+    form.Show();
+    GoToOptionsPage(form);
+    for (const bool russian : {false, true}) {
+        ui_.boxes.clear();
+        RussianUi = russian;
+        Type(form.PathLabeledEdit, base.path() + "Quon");
+        Click(form.NextBitBtn);
+        const std::string folder = base.path() + "Quon\\";
+        ASSERT_EQ(ui_.boxes.size(), 1u);
+        EXPECT_EQ(ui_.boxes[0].text,
+                  russian ? folder +
+                                " ведёт в другое место: это ссылка. Программа установки ничего не записывает "
+                                "через ссылки; удалите ссылку или выберите другую папку."
+                          : quon::test::LinkRefusedText(folder));
+        EXPECT_EQ(ui_.boxes[0].type, kWarningType);
+        EXPECT_FALSE(InstallConfirmed);
+        EXPECT_FALSE(form.Closed());
+    }
+    RussianUi = false;
+    ui_.boxes.clear();
+    Type(form.PathLabeledEdit, base.path() + "up\\Quon");
+    Click(form.NextBitBtn);
+    EXPECT_TRUE(ui_.boxes.empty());
+    EXPECT_TRUE(InstallConfirmed);
+    EXPECT_TRUE(quon::test::DirExists(base.path() + "other\\Quon"));
+    for (const char* link : {"Quon", "up"})
+        EXPECT_TRUE(quon::test::RemoveHostLink(base.path() + link)) << link;
+}
 
 TEST_F(WizardFlowTest, AFailedNextLeavesTheWizardUsableAndCancelThenConfirmsNothing) {
     TSetupForm form;

@@ -16,4 +16,12 @@ bool MakeHostLink(const std::string& link, const std::string& target);
 // Removes the link itself, never what it leads to.
 bool RemoveHostLink(const std::string& link);
 
+// The setup's message for a name that it refuses because it leads elsewhere (English).
+inline std::string LinkRefusedText(const std::string& path) {
+    return path +
+           " leads to another place: it is a link. The setup writes nothing through links; remove the link "
+           "or "
+           "choose another folder.";
+}
+
 }  // namespace quon::test
