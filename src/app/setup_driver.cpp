@@ -12,6 +12,7 @@
 #include "payload/install_files.h"
 #include "payload/link_refusal.h"
 #include "platform/file_system.h"
+#include "platform/folder_rights.h"
 #include "platform/errors.h"
 #include "platform/handles.h"
 #include "platform/ui_seam.h"
@@ -84,7 +85,7 @@ bool PrepareSetup() {
     if (!ProductNotRunning()) RequestProductQuit();
     PreviousInstallDir = InstallDir;
     if (payload::RefusedAsLink(InstallDir)) return false;  // the modules would be written through it
-    if (!platform::IsExistingFolder(InstallDir) && !platform::CreateFolder(InstallDir)) {
+    if (!platform::IsExistingFolder(InstallDir) && !platform::CreateProductFolder(InstallDir)) {
         ShowError("Can't create " + InstallDir + ".", "Не удаётся создать папку " + InstallDir + ".");
         return false;
     }

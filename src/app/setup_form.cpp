@@ -14,6 +14,7 @@
 #include "payload/link_refusal.h"
 #include "platform/application.h"
 #include "platform/file_system.h"
+#include "platform/folder_rights.h"
 #include "platform/wide_text.h"
 #include "platform/window_class.h"
 #include "state/product_identity.h"
@@ -69,7 +70,7 @@ bool FolderExistsOrMade(const std::string& folder) {
     if (!integration::IsFullPath(folder)) return false;
     if (platform::Wide(folder).size() + payload::LongestInstalledSuffix() >= MAX_PATH) return false;
     const std::string path = integration::StripBackslash(folder);
-    return platform::IsExistingFolder(path) || platform::CreateFolderTree(path);
+    return platform::IsExistingFolder(path) || platform::CreateProductFolderTree(path);
 }
 
 bool BreaksPathRule(const std::string& path) { return text::LowerAscii(path).find("quon") == std::string::npos; }

@@ -15,6 +15,7 @@
 #include "payload/version_question.h"
 #include "platform/file_links.h"
 #include "platform/file_system.h"
+#include "platform/folder_rights.h"
 #include "platform/resources.h"
 #include "progress/setup_progress.h"
 #include "state/product_identity.h"
@@ -197,7 +198,7 @@ bool InstallFiles() {
             progress::HideProgress();
             return false;
         }
-        if (!platform::IsExistingFolder(folder) && !platform::CreateFolder(folder)) {
+        if (!platform::IsExistingFolder(folder) && !platform::CreateProductFolder(folder)) {
             progress::HideProgress();
             state::ShowError("Can't create " + folder + ".",
                              "Не удаётся создать папку " + folder + ".");

@@ -23,11 +23,6 @@ bool CreateFolder(const std::string& path) {
     return ::CreateDirectoryW(Wide(path).c_str(), nullptr) != FALSE;
 }
 
-bool CreateFolderTree(const std::string& path) {
-    const int result = ::SHCreateDirectoryExW(nullptr, Wide(path).c_str(), nullptr);
-    return (result == ERROR_SUCCESS || result == ERROR_ALREADY_EXISTS) && IsExistingFolder(path);
-}
-
 bool DeleteFolderTree(const std::string& path) {
     std::wstring source = Wide(path);
     source.append(2, L'\0');  // the list form: each name ends with a zero, the list with one more

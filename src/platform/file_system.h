@@ -17,8 +17,6 @@ bool IsExistingFolder(const std::string& path);
 DWORD FileAttributes(const std::string& path);
 // Creates one folder (its parent must exist); false when it could not be made, also when it already exists.
 bool CreateFolder(const std::string& path);
-// Creates a folder together with every missing folder above it; true when the folder is there afterwards.
-bool CreateFolderTree(const std::string& path);
 // Deletes a folder with everything in it through the shell, permanently, silently and without questions;
 // true when the shell reported success.
 bool DeleteFolderTree(const std::string& path);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/folder_grants.h"
 #include "support/host_links.h"
 #include "wizard_test_support.h"
 
@@ -83,6 +84,8 @@ struct PathCase {
     // The folder the wizard must take it for, when that is not the typed text with a final backslash; the
     // wizard makes no other folder than this one.
     std::function<std::string(const std::string& base)> resolved = nullptr;
+    // The first folder that the wizard makes, under base: it and the chosen one get the product's rights.
+    const char* madeFolder = nullptr;
 };
 
 class WizardPathTest : public WizardFixture, public ::testing::WithParamInterface<PathCase> {};
@@ -119,6 +122,10 @@ TEST_P(WizardPathTest, NextOnTheOptionsPageChecksTheRuleAndTheFolder) {
         EXPECT_TRUE(InstallConfirmed);
         EXPECT_TRUE(form.Closed());
         EXPECT_TRUE(quon::test::DirExists(expected));
+        if (c.madeFolder) {
+            EXPECT_TRUE(quon::test::HasProductRights(base.path() + c.madeFolder));
+            EXPECT_TRUE(quon::test::HasProductRights(expected));
+        }
         return;
     }
     ASSERT_EQ(ui_.boxes.size(), 1u);
@@ -140,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, WizardPathTest,
     ::testing::Values(
         PathCase{"RuleWordInCapitalsNoFinalBackslashMissingParents",
-                 [](const std::string& base) { return base + "sub\\deeper\\QUON"; }, nullptr},
+                 [](const std::string& base) { return base + "sub\\deeper\\QUON"; }, nullptr, nullptr, "sub"},
         PathCase{"ExistingFolderWithTheRuleWord",
                  [](const std::string& base) {
                      quon::test::MakeFolder((base + "QuOn"));
