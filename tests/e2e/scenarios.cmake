@@ -20,3 +20,7 @@ list(APPEND QUON_E2E_SCENARIOS
     LanguagePolishUserOn1252 en_US.UTF-8+pl_PL.UTF-8 Locales/Languages.*/PolishUserOn1252
     LanguageCyrillicFolderOn1252 en_US.UTF-8 Locales/Languages.*/CyrillicFolderOn1252
 )
+# An installation where standard users may write, prepared by one of them for the next run.
+list(APPEND QUON_E2E_SCENARIOS
+    UntrustedPlaces en_US.UTF-8 Untrusted.PlantedModuleLinkAndDotDotPathChangeNothingOutside
+)

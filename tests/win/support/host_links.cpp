@@ -2,9 +2,6 @@
 
 #include <windows.h>
 
-#include "platform/handles.h"
-#include "support/scratch.h"
-
 namespace quon::test {
 namespace {
 
@@ -20,6 +17,18 @@ std::string ThroughZ(std::string hostPath) {
     return "Z:" + hostPath;
 }
 
+std::string ReadStatus(const std::string& path) {
+    HANDLE file =
+        ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return {};
+    char buffer[64];
+    DWORD got = 0;
+    const BOOL read = ::ReadFile(file, buffer, sizeof buffer, &got, nullptr);
+    ::CloseHandle(file);
+    return read ? std::string(buffer, got) : std::string();
+}
+
 }  // namespace
 
 bool RunHostCommand(const std::string& command, const std::string& statusFile) {
@@ -32,12 +41,12 @@ bool RunHostCommand(const std::string& command, const std::string& statusFile) {
     PROCESS_INFORMATION pi{};
     if (!::CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
         return false;
-    platform::unique_handle process(pi.hProcess);
-    platform::unique_handle thread(pi.hThread);
+    ::CloseHandle(pi.hThread);
+    ::CloseHandle(pi.hProcess);
     std::string outcome;
     for (int i = 0; i < 300 && outcome.find('\n') == std::string::npos; ++i) {
         ::Sleep(50);
-        outcome = ReadFileBytes(status);
+        outcome = ReadStatus(status);
     }
     ::DeleteFileA(status.c_str());
     return outcome == "ok\n";
