@@ -33,6 +33,9 @@ constexpr DWORD kFileWaitMs = 128;
 // something else removed meanwhile.
 constexpr int kMaxExtraFileWaits = 40;
 
+// The setup's own copy goes as itself: should a link have taken its place meanwhile, never what it leads to.
+void RemoveOwnCopy(const std::string& temp) { platform::RemoveStaleFile(temp); }
+
 void ShowCantInstall(const std::string& dest) {
     state::ShowError("Can't install " + dest, "Не удается установить " + dest);
 }
@@ -117,7 +120,7 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
                 return FileOutcome::kFailed;
             }
             if (!NameFreshFile(temp, dest)) {
-                platform::RemoveFile(temp);
+                RemoveOwnCopy(temp);
                 ShowCantInstall(dest);
                 return FileOutcome::kFailed;
             }
@@ -131,7 +134,7 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
             if (older) {
                 progress::HideProgress();
                 if (AskReplaceOlder(dest, verdict.newText, verdict.installedText) != IDYES) {
-                    platform::RemoveFile(temp);
+                    RemoveOwnCopy(temp);
                     progress::ShowProgress("", "");
                     return FileOutcome::kKept;
                 }
@@ -150,7 +153,7 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
                 return FileOutcome::kFailed;
             }
             if (!ReplaceInstalled(temp, dest)) {
-                platform::RemoveFile(temp);
+                RemoveOwnCopy(temp);
                 ShowCantInstall(dest);
                 return FileOutcome::kFailed;
             }
