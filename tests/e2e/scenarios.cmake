@@ -24,3 +24,6 @@ list(APPEND QUON_E2E_SCENARIOS
 list(APPEND QUON_E2E_SCENARIOS
     UntrustedPlaces en_US.UTF-8 Untrusted.PlantedModuleLinkAndDotDotPathChangeNothingOutside
 )
+list(APPEND QUON_E2E_SCENARIOS
+    UntrustedFolderLink en_US.UTF-8 Untrusted.AnInstallationFolderThatIsALinkIsRefusedBeforeAnythingIsWritten
+)

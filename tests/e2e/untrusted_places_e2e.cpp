@@ -85,5 +85,28 @@ TEST(Untrusted, PlantedModuleLinkAndDotDotPathChangeNothingOutside) {
     EXPECT_TRUE(quon::test::RemoveHostLink(dir + "qnac.3bs0"));
 }
 
+// The earlier installation's folder, named by its uninstall entry, has become a link to another product's
+// folder: the setup says so before it writes anything, and the other product keeps its uninstaller.
+TEST(Untrusted, AnInstallationFolderThatIsALinkIsRefusedBeforeAnythingIsWritten) {
+    const std::string other = "C:\\Other Product\\";
+    ASSERT_TRUE(::CreateDirectoryA("C:\\Apps", nullptr) || DirExists("C:\\Apps"));
+    ASSERT_TRUE(::CreateDirectoryA(other.c_str(), nullptr));
+    ASSERT_TRUE(WriteFile(other + "uninstall.exe", "another product's uninstaller"));
+    ASSERT_TRUE(quon::test::MakeHostLink("C:\\Apps\\Quon", other));
+    RegSetString(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString", "C:\\Apps\\Quon\\uninstall.exe");
+
+    SetupSession s;
+    ASSERT_TRUE(s.Start());
+    MessageBoxInfo box = s.WaitForBox(60000);
+    ASSERT_NE(box.window, nullptr);
+    EXPECT_EQ(box.text, quon::test::LinkRefusedText("C:\\Apps\\Quon\\"));
+    pilot::AnswerMessageBox(box.window, IDOK);
+    ASSERT_TRUE(s.WaitForExit());
+    EXPECT_EQ(pilot::FindProcessWindow(s.run().pid(), "TSetupForm"), nullptr);
+    EXPECT_EQ(ListFolder(other), std::vector<std::string>{"uninstall.exe"});
+    EXPECT_EQ(ReadFile(other + "uninstall.exe"), "another product's uninstaller");
+    EXPECT_TRUE(quon::test::RemoveHostLink("C:\\Apps\\Quon"));
+}
+
 }  // namespace
 }  // namespace quon::e2e
