@@ -18,6 +18,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
 #elif !defined(QUON_NO_DLL_DEFENCE)
     quon::platform::RestrictDllSearch();
 #endif
+    quon::platform::TrustOnlyAdministratorsJunctions();
     quon::state::InitSharedState();
     quon::platform::Application().Initialize();
     // Every failure the setup expects is reported where it happens; this is the last border for any

@@ -11,7 +11,9 @@
 #include "lang/lang_unit.h"
 #include "osinfo/os_description.h"
 #include "payload/install_files.h"
+#include "payload/link_refusal.h"
 #include "platform/file_system.h"
+#include "platform/folder_rights.h"
 #include "platform/errors.h"
 #include "platform/handles.h"
 #include "platform/ui_seam.h"
@@ -94,7 +96,8 @@ bool PrepareSetup() {
     }
     if (!ProductNotRunning()) RequestProductQuit();
     PreviousInstallDir = InstallDir;
-    if (!platform::IsExistingFolder(InstallDir) && !platform::CreateFolder(InstallDir)) {
+    if (payload::RefusedAsLink(InstallDir)) return false;  // the modules would be written through it
+    if (!platform::IsExistingFolder(InstallDir) && !platform::CreateProductFolder(InstallDir)) {
         ShowError("Can't create " + InstallDir + ".", "Не удаётся создать папку " + InstallDir + ".");
         return false;
     }

@@ -11,8 +11,10 @@
 #include "lang/entry_names.h"
 #include "lang/lang_unit.h"
 #include "payload/install_files.h"
+#include "payload/link_refusal.h"
 #include "platform/application.h"
 #include "platform/file_system.h"
+#include "platform/folder_rights.h"
 #include "platform/wide_text.h"
 #include "platform/window_class.h"
 #include "state/product_identity.h"
@@ -68,10 +70,20 @@ bool FolderExistsOrMade(const std::string& folder) {
     if (!integration::IsFullPath(folder)) return false;
     if (platform::Wide(folder).size() + payload::LongestInstalledSuffix() >= MAX_PATH) return false;
     const std::string path = integration::StripBackslash(folder);
-    return platform::IsExistingFolder(path) || platform::CreateFolderTree(path);
+    return platform::IsExistingFolder(path) || platform::CreateProductFolderTree(path);
 }
 
 bool BreaksPathRule(const std::string& path) { return text::LowerAscii(path).find("quon") == std::string::npos; }
+
+// The folder as Windows will take it: "C:\quon\..\windows\Other" is C:\windows\Other, which the path rule and
+// everything after it must see. A path that is not full is left as typed, and refused as a folder later.
+void ResolveFolder(std::string& folder) {
+    if (!integration::IsFullPath(folder)) return;
+    std::string resolved = platform::FullPath(folder);
+    if (resolved.empty()) return;
+    integration::AddBackslash(resolved);
+    folder = resolved;
+}
 
 }  // namespace
 
@@ -240,11 +252,13 @@ void TSetupForm::NextBitBtnClick() {
     }
     InstallDir = PathLabeledEdit.Text();
     integration::AddBackslash(InstallDir);
+    ResolveFolder(InstallDir);
     if (BreaksPathRule(InstallDir)) {
         lang::ShowLangWarning(lang::LangText(lang::entry::kPathDemand, false));
         ReturnToPathEdit();
         return;
     }
+    if (payload::RefusedAsLink(InstallDir, true)) return;
     if (!FolderExistsOrMade(InstallDir)) {
         lang::ShowLangWarning(lang::LangText(lang::entry::kBadFolder, false));
         ReturnToPathEdit();

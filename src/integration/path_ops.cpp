@@ -27,7 +27,15 @@ bool IsFullPath(const std::string& path) {
         const char drive = path[0];
         return (drive >= 'A' && drive <= 'Z') || (drive >= 'a' && drive <= 'z');
     }
-    return path.size() >= 3 && path[0] == '\\' && path[1] == '\\' && path[2] != '\\';
+    if (path.size() < 3 || path[0] != '\\' || path[1] != '\\' || path[2] == '\\') return false;
+    return !(path.size() >= 4 && (path[2] == '?' || path[2] == '.') && path[3] == '\\');
+}
+
+bool LiesDirectlyIn(const std::string& folder, const std::string& path) {
+    if (!EndsWithBackslash(folder) || path.size() <= folder.size() ||
+        path.compare(0, folder.size(), folder) != 0)
+        return false;
+    return path.find_first_of("\\/", folder.size()) == std::string::npos;
 }
 
 }  // namespace quon::integration

@@ -10,6 +10,7 @@
 #include "integration/environment.h"
 #include "integration/install_date.h"
 #include "integration/path_ops.h"
+#include "integration/plain_name.h"
 #include "lang/entry_names.h"
 #include "lang/lang_unit.h"
 #include "payload/install_files.h"
@@ -49,11 +50,29 @@ void WriteUninstallEntry() {
     reg.WriteString("URLUpdateInfo", helpLink);
 }
 
+// A link's file name comes from the selected module, which anyone who may write into the language folder can
+// have planted or edited: only one plain name is taken, else the fallback module's, else the built-in one.
+std::string LinkName(const char* entry, const std::string& builtIn) {
+    std::string name = lang::LangString(entry);
+    if (IsPlainFileName(name)) return name;
+    name = lang::FallbackLangString(entry);
+    return IsPlainFileName(name) ? name : builtIn;
+}
+
+// The link file for name in folder, or nothing when its resolved path would not lie in that folder itself.
+std::string LinkFileIn(const std::string& folder, const std::string& name) {
+    if (!IsFullPath(folder)) return {};  // its base was not found: no link lands under the current folder
+    std::string resolvedFolder = platform::FullPath(folder);
+    AddBackslash(resolvedFolder);
+    const std::string link = platform::FullPath(folder + name + ".lnk");
+    return LiesDirectlyIn(resolvedFolder, link) ? link : std::string();
+}
+
 }  // namespace
 
 bool RegisterProduct(bool desktopShortcut, int missingFiles) {
     using namespace state;
-    const std::string name = lang::LangString(lang::entry::kProgName);
+    const std::string name = LinkName(lang::entry::kProgName, ProgCaption);
     const std::string description = lang::LangText(lang::entry::kProgDescr0, false);
     const std::string entryKey = UninstallKeyPath + ProgName;
     const std::string shownKey = "HKEY_LOCAL_MACHINE\\" + entryKey;
@@ -124,12 +143,12 @@ bool RegisterProduct(bool desktopShortcut, int missingFiles) {
         // A menu folder whose base was not found would be relative to wherever the setup was started.
         if (IsFullPath(CommonMenuDir)) platform::CreateFolder(CommonMenuDir);
         // A link is made only to a file that is there.
+        const std::string uninstallName = LinkName(lang::entry::kUninstall, "Uninstall " + ProgCaption);
         if (platform::IsExistingFile(product)) {
-            CreateShortcut(product, CommonMenuDir + name + ".lnk", description);
-            if (desktopShortcut) CreateShortcut(product, CommonDesktopDir + name + ".lnk", description);
+            CreateShortcut(product, LinkFileIn(CommonMenuDir, name), description);
+            if (desktopShortcut) CreateShortcut(product, LinkFileIn(CommonDesktopDir, name), description);
         }
-        CreateShortcut(uninstaller, CommonMenuDir + lang::LangString(lang::entry::kUninstall) + ".lnk",
-                       description);
+        CreateShortcut(uninstaller, LinkFileIn(CommonMenuDir, uninstallName), description);
     } catch (const std::exception&) {
         // A shortcut that could not be made is not reported; the installation itself is complete.
     }

@@ -75,13 +75,6 @@ std::optional<ModuleText> ReadFallback() {
     return WithCodePage(LangModuleFiles[index], std::move(text));
 }
 
-std::string FallbackLangString(const std::string& key) {
-    const auto text = ReadFallback();
-    if (!text) return {};
-    const auto value = FindEntryValue(text->bytes, key);
-    return value ? text->Decode(*value) : std::string();
-}
-
 std::string FallbackLangText(const std::string& key, bool skipFirst) {
     const auto text = ReadFallback();
     if (!text) return {};
@@ -209,6 +202,13 @@ bool LoadLanguage() {
 }
 
 void SelectLanguage(int index) { SelectModule(index); }
+
+std::string FallbackLangString(const std::string& key) {
+    const auto text = ReadFallback();
+    if (!text) return {};
+    const auto value = FindEntryValue(text->bytes, key);
+    return value ? text->Decode(*value) : std::string();
+}
 
 std::string LangString(const std::string& key) {
     const auto text = ReadSelected();

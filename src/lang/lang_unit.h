@@ -19,6 +19,8 @@ void SelectLanguage(int index);
 
 std::string LangString(const std::string& key);
 std::string LangText(const std::string& key, bool skipFirst);
+// The first value line of the entry in the fallback module alone (Russian or English, as RussianUi says).
+std::string FallbackLangString(const std::string& key);
 std::string LangFormat(const std::string& key, const std::vector<std::string>& args);
 std::string LangTextFormat(const std::string& key, const std::vector<std::string>& args, bool skipFirst);
 void ShowLangWarning(const std::string& text);

@@ -9,10 +9,13 @@
 #include "lang/entry_names.h"
 #include "lang/lang_unit.h"
 #include "payload/file_list_rules.h"
+#include "payload/link_refusal.h"
 #include "payload/payload_files.h"
 #include "payload/version_info.h"
 #include "payload/version_question.h"
+#include "platform/file_links.h"
 #include "platform/file_system.h"
+#include "platform/folder_rights.h"
 #include "platform/resources.h"
 #include "progress/setup_progress.h"
 #include "state/product_identity.h"
@@ -33,6 +36,9 @@ constexpr DWORD kFileWaitMs = 128;
 // A file that was written is there at once; the bound only keeps the wait from hanging on a file that
 // something else removed meanwhile.
 constexpr int kMaxExtraFileWaits = 40;
+
+// The setup's own copy goes as itself: should a link have taken its place meanwhile, never what it leads to.
+void RemoveOwnCopy(const std::string& temp) { platform::RemoveStaleFile(temp); }
 
 std::string ProgressTitle() {
     if (lang::CurrentModuleIndex >= 0) return lang::LangString(lang::entry::kFilesInstall) + "...";
@@ -93,6 +99,19 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
         }
         const VersionCarrier carrier = CarrierOf(fileType);
         const std::string temp = TemporaryName(dest);
+        // Nothing is written or removed through a link under either name; a copy left by an earlier run goes
+        // first, as itself, so that the new one is made new.
+        if (RefusedAsLink(dest)) return FileOutcome::kFailed;
+        switch (platform::RemoveStaleFile(temp)) {
+            case platform::StaleRemoval::kGone:
+                break;
+            case platform::StaleRemoval::kLeadsElsewhere:
+                ShowLinkRefused(temp);
+                return FileOutcome::kFailed;
+            case platform::StaleRemoval::kFailed:
+                ShowCantInstall(dest);
+                return FileOutcome::kFailed;
+        }
         if (!platform::IsExistingFile(dest)) {
             // Even a fresh file takes its name only once all its bytes are on disk: a setup that is stopped
             // meanwhile leaves no partial file under the real name.
@@ -101,7 +120,7 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
                 return FileOutcome::kFailed;
             }
             if (!NameFreshFile(temp, dest)) {
-                platform::RemoveFile(temp);
+                RemoveOwnCopy(temp);
                 ShowCantInstall(dest);
                 return FileOutcome::kFailed;
             }
@@ -115,7 +134,7 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
             if (older) {
                 progress::HideProgress();
                 if (AskReplaceOlder(dest, verdict.newText, verdict.installedText) != IDYES) {
-                    platform::RemoveFile(temp);
+                    RemoveOwnCopy(temp);
                     progress::ShowProgress("", "");
                     return FileOutcome::kKept;
                 }
@@ -134,7 +153,7 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
                 return FileOutcome::kFailed;
             }
             if (!ReplaceInstalled(temp, dest)) {
-                platform::RemoveFile(temp);
+                RemoveOwnCopy(temp);
                 ShowCantInstall(dest);
                 return FileOutcome::kFailed;
             }
@@ -171,9 +190,18 @@ bool InstallFiles() {
     progress::SetProgressPosition(0);
     progress::SetProgressRange(count);
 
+    // The folders themselves are never links: a junction higher up their path is.
+    if (RefusedAsLink(state::InstallDir)) {
+        progress::HideProgress();
+        return false;
+    }
     if (FileList.find(".lng;") != std::string::npos) {
         const std::string folder = state::InstallDir + "language\\";
-        if (!platform::IsExistingFolder(folder) && !platform::CreateFolder(folder)) {
+        if (RefusedAsLink(folder)) {
+            progress::HideProgress();
+            return false;
+        }
+        if (!platform::IsExistingFolder(folder) && !platform::CreateProductFolder(folder)) {
             progress::HideProgress();
             state::ShowError("Can't create " + folder + ".",
                              "Не удаётся создать папку " + folder + ".");

@@ -13,7 +13,9 @@ namespace quon::payload {
 bool WriteWholeFile(const std::string& path, const void* data, std::size_t size,
                     const std::function<void()>& whileFlushing) {
     if (size > MAXDWORD) return false;
-    platform::unique_file file = platform::OpenFile(path, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS);
+    // Made new: a name that something already holds (a link put there, say) is never opened and written
+    // through.
+    platform::unique_file file = platform::OpenFile(path, GENERIC_READ | GENERIC_WRITE, 0, CREATE_NEW);
     if (!file) return false;
     // The buffer goes out in pieces of 1 MB: under Wine one write of several MB into a new file costs
     // several times as much. A full disk may accept part of a piece and still report success: the count

@@ -7,11 +7,11 @@
 
 namespace quon::payload {
 
-// Writes size bytes to path (created or truncated, normal attributes, no sharing while written), flushed to
+// Writes size bytes to path (created new, normal attributes, no sharing while written), flushed to
 // disk. The flush runs on a thread of its own while whileFlushing runs here, which is called only once every
 // byte was written; the file is flushed and closed when this returns. A short write (a full disk) or a failed
 // flush is a failure; on any failure after the file was opened it is removed, so no truncated copy stays
-// behind.
+// behind. Fails when anything is already there.
 bool WriteWholeFile(const std::string& path, const void* data, std::size_t size,
                     const std::function<void()>& whileFlushing = {});
 

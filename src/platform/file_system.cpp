@@ -23,11 +23,6 @@ bool CreateFolder(const std::string& path) {
     return ::CreateDirectoryW(Wide(path).c_str(), nullptr) != FALSE;
 }
 
-bool CreateFolderTree(const std::string& path) {
-    const int result = ::SHCreateDirectoryExW(nullptr, Wide(path).c_str(), nullptr);
-    return (result == ERROR_SUCCESS || result == ERROR_ALREADY_EXISTS) && IsExistingFolder(path);
-}
-
 bool DeleteFolderTree(const std::string& path) {
     std::wstring source = Wide(path);
     source.append(2, L'\0');  // the list form: each name ends with a zero, the list with one more
@@ -83,5 +78,18 @@ std::vector<std::string> ListMatchingNames(const std::string& pattern) {
 }
 
 bool SetCurrentFolder(const std::string& path) { return ::SetCurrentDirectoryW(Wide(path).c_str()) != FALSE; }
+
+std::string FullPath(const std::string& path) {
+    const std::wstring wide = Wide(path);
+    if (wide.empty()) return {};
+    std::wstring full(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD needed =
+            ::GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+        if (needed == 0) return {};
+        if (needed < full.size()) return Utf8(full.c_str(), needed);
+        full.resize(needed);
+    }
+}
 
 }  // namespace quon::platform

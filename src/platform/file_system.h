@@ -17,8 +17,6 @@ bool IsExistingFolder(const std::string& path);
 DWORD FileAttributes(const std::string& path);
 // Creates one folder (its parent must exist); false when it could not be made, also when it already exists.
 bool CreateFolder(const std::string& path);
-// Creates a folder together with every missing folder above it; true when the folder is there afterwards.
-bool CreateFolderTree(const std::string& path);
 // Deletes a folder with everything in it through the shell, permanently, silently and without questions;
 // true when the shell reported success.
 bool DeleteFolderTree(const std::string& path);
@@ -37,5 +35,9 @@ bool MoveFileToNewName(const std::string& from, const std::string& to);
 std::vector<std::string> ListMatchingNames(const std::string& pattern);
 
 bool SetCurrentFolder(const std::string& path);
+
+// The path as the system resolves it (GetFullPathNameW): whole, "." and ".." taken out, "/" as "\"; empty
+// when it cannot be resolved.
+std::string FullPath(const std::string& path);
 
 }  // namespace quon::platform

@@ -30,3 +30,10 @@ list(APPEND QUON_E2E_SCENARIOS
 foreach(version winxp win2003 vista win2008 win7 win2008r2 win8 win81 win10)
     list(APPEND QUON_E2E_SCENARIOS Windows-${version} en_US.UTF-8 Windows/VersionMatrix.*/${version})
 endforeach()
+# An installation where standard users may write, prepared by one of them for the next run.
+list(APPEND QUON_E2E_SCENARIOS
+    UntrustedPlaces en_US.UTF-8 Untrusted.PlantedModuleLinkAndDotDotPathChangeNothingOutside
+)
+list(APPEND QUON_E2E_SCENARIOS
+    UntrustedFolderLink en_US.UTF-8 Untrusted.AnInstallationFolderThatIsALinkIsRefusedBeforeAnythingIsWritten
+)

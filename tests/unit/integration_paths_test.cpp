@@ -75,7 +75,8 @@ TEST(PathOpsTest, ExtractFolderStopsAtTheLastBackslashOrColon) {
 
 TEST(PathOpsTest, FullPathsAreDriveRootedOrUnc) {
     for (const char* full : {"C:\\", "z:\\a", "\\\\server\\share"}) EXPECT_TRUE(IsFullPath(full)) << full;
-    for (const char* relative : {"", "C:", "C:a\\", "Quon\\", "\\Quon\\", "\\\\\\x", "1:\\a", "\xC0:\\"})
+    for (const char* relative : {"", "C:", "C:a\\", "Quon\\", "\\Quon\\", "\\\\\\x", "1:\\a", "\xC0:\\",
+                                 "\\\\?\\C:\\quon\\..\\windows", "\\\\.\\C:\\quon"})
         EXPECT_FALSE(IsFullPath(relative)) << relative;
 }
 

@@ -213,6 +213,80 @@ TEST_F(RegistrationTest, NoDesktopLinkUnlessAskedAndAnOldOneStays) {
     EXPECT_EQ(test::ReadFileBytes(desktopLink), "an earlier link");
 }
 
+// A module in the language folder names the links. One planted there (any name, listing the user's locale)
+// or an edited english.lng must not steer a link out of its folder: a text that is not one plain name gives
+// way to the fallback module's, and when that is no plain name either, to the built-in one.
+struct LinkNameCase {
+    const char* name;
+    const char* module;  // the module file that holds the texts below
+    std::string progName;
+    std::string uninstall;
+    const char* productLink;
+    const char* uninstallLink;
+};
+
+void PrintTo(const LinkNameCase& c, std::ostream* os) { *os << c.name; }
+
+class ModuleLinkNameTest : public RegistrationTest, public ::testing::WithParamInterface<LinkNameCase> {};
+
+TEST_P(ModuleLinkNameTest, LinksStayInTheirFoldersAndNothingOutsideChanges) {
+    const auto& c = GetParam();
+    const std::string root = scratch.path();
+    ASSERT_TRUE(quon::test::MakeFolder(root + "Victim"));
+    ASSERT_TRUE(test::WriteFileBytes(root + "Victim\\win.ini", "[fonts]\r\n"));
+    std::string module = kModule;
+    auto replaceLine = [&module](const std::string& from, const std::string& to) {
+        const std::size_t at = module.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        module.replace(at, from.size(), to);
+    };
+    replaceLine("Quon Player", c.progName);
+    replaceLine("Uninstall the program", c.uninstall);
+    if (std::string(c.module) != "english.lng") {
+        replaceLine("[LangCode]\r\n1033\r\n2057", "[LangCode]\r\n1031");
+        UserLcid = 1031;
+    }
+    lang::CloseLanguageFile();  // the fixture's selection holds english.lng open
+    ASSERT_TRUE(test::WriteFileBytes(InstallDir + "language\\" + c.module, module));
+    lang::ResetLanguageState();
+    ASSERT_TRUE(lang::LoadLanguage());
+    ASSERT_EQ(lang::LangModuleFiles.at(lang::CurrentModuleIndex), c.module);
+
+    ASSERT_TRUE(RegisterProduct(true));
+    ExpectLink(CommonMenuDir + c.productLink + ".lnk", InstallDir + "Quon.exe");
+    ExpectLink(CommonDesktopDir + c.productLink + ".lnk", InstallDir + "Quon.exe");
+    ExpectLink(CommonMenuDir + c.uninstallLink + ".lnk", InstallDir + "uninstall.exe");
+    EXPECT_EQ(test::ReadFileBytes(root + "Victim\\win.ini"), "[fonts]\r\n");
+    for (const char* outside :
+         {"Startup\\Quon.lnk", "Programs\\Startup\\Quon.lnk", "Quon.lnk", "Victim\\win.ini.lnk"})
+        EXPECT_FALSE(test::FileExists(root + outside)) << outside;
+    // Only the three links: nothing else in the two folders.
+    for (const std::string& folder : {CommonMenuDir, CommonDesktopDir}) {
+        int count = 0;
+        WIN32_FIND_DATAA data;
+        HANDLE find = ::FindFirstFileA((folder + "*").c_str(), &data);
+        for (BOOL more = find != INVALID_HANDLE_VALUE; more; more = ::FindNextFileA(find, &data))
+            if (std::string(data.cFileName) != "." && std::string(data.cFileName) != "..") ++count;
+        if (find != INVALID_HANDLE_VALUE) ::FindClose(find);
+        EXPECT_EQ(count, folder == CommonMenuDir ? 2 : 1) << folder;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modules, ModuleLinkNameTest,
+    ::testing::Values(LinkNameCase{"PlantedPathsUpAndOut", "planted.lng", "..\\..\\Startup\\Quon",
+                                   std::string("..\\..\\Victim\\win.ini") + '\0', "Quon Player",
+                                   "Uninstall the program"},
+                      LinkNameCase{"PlantedDeviceNames", "planted.lng", "NUL", "com1.txt", "Quon Player",
+                                   "Uninstall the program"},
+                      LinkNameCase{"PlantedFinalDotAndStream", "planted.lng", "Quon.", "Quon:stream",
+                                   "Quon Player", "Uninstall the program"},
+                      LinkNameCase{"PlantedPlainNamesAreTaken", "planted.lng", "Quon Spieler",
+                                   "Programm entfernen", "Quon Spieler", "Programm entfernen"},
+                      LinkNameCase{"EditedFallbackModule", "english.lng", "..\\..\\Startup\\Quon",
+                                   "C:\\Victim\\x", "Quon", "Uninstall Quon"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A run into another folder that does not complete, over an earlier installation (its entry and links,
 // made in SetUp's folder) or none: the earlier registration is left exactly as it was, and nothing names the
 // new folder.

@@ -4,32 +4,12 @@
 
 #include "payload_test_support.h"
 #include "platform/handles.h"
+#include "support/host_links.h"
 
 namespace quon::payload::test {
 namespace {
 
-// Runs a command of the host system through /bin/sh. Wine starts a host program without a process to wait
-// on, so the command leaves its outcome in statusFile (a host path), which is polled for a while.
-bool RunHostCommand(const std::string& command, const std::string& statusFile) {
-    const std::string status = WinPath(statusFile);
-    ::DeleteFileA(status.c_str());
-    std::string line = "/bin/sh -c \"(" + command + ") >/dev/null 2>&1 && echo ok >" + statusFile +
-                       " || echo failed >" + statusFile + "\"";
-    STARTUPINFOA si{};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi{};
-    if (!::CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
-        return false;
-    platform::unique_handle process(pi.hProcess);
-    platform::unique_handle thread(pi.hThread);
-    std::string outcome;
-    for (int i = 0; i < 300 && outcome.find('\n') == std::string::npos; ++i) {
-        ::Sleep(50);
-        outcome = ReadFileBytes(status);
-    }
-    ::DeleteFileA(status.c_str());
-    return outcome == "ok\n";
-}
+using quon::test::RunHostCommand;
 
 constexpr DWORD kPage = 4096;
 
@@ -45,7 +25,9 @@ protected:
         mounted_ = true;
         winDir_ = WinPath(unixDir_) + "\\";
         ASSERT_TRUE(quon::test::DirExists(winDir_)) << winDir_;
-        state::InstallDir = winDir_;
+        // A folder on the small drive: the mounted folder itself is a reparse point, which the setup refuses.
+        ASSERT_TRUE(quon::test::MakeFolder(winDir_ + "Quon"));
+        state::InstallDir = winDir_ + "Quon\\";
     }
     void TearDown() override {
         if (mounted_) {

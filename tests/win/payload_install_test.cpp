@@ -5,6 +5,7 @@
 #include "common/case_names.h"
 #include "payload/version_info.h"
 #include "payload_test_support.h"
+#include "support/folder_grants.h"
 #include "platform/handles.h"
 #include "support/progress_inspection.h"
 
@@ -50,7 +51,9 @@ TEST_F(PayloadTest, FreshFolderGetsEveryFileWithTheResourceBytes) {
     EXPECT_TRUE(HasBytes(Path("ptpak.pak"), ResourceBytes("PTPAK", "PAK")));
     EXPECT_TRUE(HasBytes(Path("ptcok.cok"), ResourceBytes("PTCOK", "COK")));
     EXPECT_TRUE(HasBytes(Path("ptnote.txt"), ResourceBytes("PTNOTE", "TXT")));
-    // Language modules go into the language folder, created first; a "codes" name gets its "!".
+    // Language modules go into the language folder, created first with the product's rights; a "codes" name
+    // gets its "!".
+    EXPECT_TRUE(quon::test::HasProductRights(state::InstallDir + "language"));
     EXPECT_TRUE(HasBytes(LangPath("ptlang.lng"), ResourceBytes("PTLANG", "LNG")));
     EXPECT_TRUE(HasBytes(LangPath("pt!codes.lng"), ResourceBytes("PTCODES", "LNG")));
     EXPECT_FALSE(FileExists(LangPath("ptcodes.lng")));

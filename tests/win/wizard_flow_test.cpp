@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/folder_grants.h"
+#include "support/host_links.h"
 #include "wizard_test_support.h"
 
 namespace quon::app::test {
@@ -79,6 +81,11 @@ struct PathCase {
     std::function<std::string(const std::string& base)>
         typed;            // base: a scratch folder without the rule word
     const char* warning;  // null: the wizard finishes
+    // The folder the wizard must take it for, when that is not the typed text with a final backslash; the
+    // wizard makes no other folder than this one.
+    std::function<std::string(const std::string& base)> resolved = nullptr;
+    // The first folder that the wizard makes, under base: it and the chosen one get the product's rights.
+    const char* madeFolder = nullptr;
 };
 
 class WizardPathTest : public WizardFixture, public ::testing::WithParamInterface<PathCase> {};
@@ -94,14 +101,31 @@ TEST_P(WizardPathTest, NextOnTheOptionsPageChecksTheRuleAndTheFolder) {
     Type(form.PathLabeledEdit, typed);
     Click(form.NextBitBtn);
 
-    std::string expected = typed;
+    std::string expected = c.resolved ? c.resolved(base.path()) : typed;
     if (expected.back() != '\\') expected += '\\';
     EXPECT_EQ(InstallDir, expected);
+    if (c.resolved) {
+        // Nothing but the resolved folder and its parents (when the wizard accepts it) appears in the scratch
+        // folder.
+        WIN32_FIND_DATAA data;
+        HANDLE find = ::FindFirstFileA((base.path() + "*").c_str(), &data);
+        for (BOOL more = find != INVALID_HANDLE_VALUE; more; more = ::FindNextFileA(find, &data)) {
+            const std::string name = data.cFileName;
+            if (name == "." || name == "..") continue;
+            EXPECT_TRUE(!c.warning && expected.rfind(base.path() + name + "\\", 0) == 0)
+                << name << " was made";
+        }
+        if (find != INVALID_HANDLE_VALUE) ::FindClose(find);
+    }
     if (!c.warning) {
         EXPECT_TRUE(ui_.boxes.empty());
         EXPECT_TRUE(InstallConfirmed);
         EXPECT_TRUE(form.Closed());
-        EXPECT_TRUE(quon::test::DirExists(typed));
+        EXPECT_TRUE(quon::test::DirExists(expected));
+        if (c.madeFolder) {
+            EXPECT_TRUE(quon::test::HasProductRights(base.path() + c.madeFolder));
+            EXPECT_TRUE(quon::test::HasProductRights(expected));
+        }
         return;
     }
     ASSERT_EQ(ui_.boxes.size(), 1u);
@@ -121,25 +145,72 @@ TEST_P(WizardPathTest, NextOnTheOptionsPageChecksTheRuleAndTheFolder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, WizardPathTest,
-    ::testing::Values(PathCase{"RuleWordInCapitalsNoFinalBackslashMissingParents",
-                               [](const std::string& base) { return base + "sub\\deeper\\QUON"; }, nullptr},
-                      PathCase{"ExistingFolderWithTheRuleWord",
-                               [](const std::string& base) {
-                                   quon::test::MakeFolder((base + "QuOn"));
-                                   return base + "QuOn\\";
-                               },
-                               nullptr},
-                      PathCase{"NoRuleWord",
-                               [](const std::string& base) { return base + "Programs\\Sounds"; },
-                               kPathDemand},
-                      PathCase{"MissingDrive",
-                               [](const std::string&) { return MissingDrive() + "Programs\\Quon"; },
-                               kBadFolder},
-                      PathCase{"RelativePath",
-                               [](const std::string&) { return std::string("Programs\\Quon"); }, kBadFolder},
-                      PathCase{"InvalidCharacters",
-                               [](const std::string& base) { return base + "Quon|Sounds"; }, kBadFolder}),
+    ::testing::Values(
+        PathCase{"RuleWordInCapitalsNoFinalBackslashMissingParents",
+                 [](const std::string& base) { return base + "sub\\deeper\\QUON"; }, nullptr, nullptr, "sub"},
+        PathCase{"ExistingFolderWithTheRuleWord",
+                 [](const std::string& base) {
+                     quon::test::MakeFolder((base + "QuOn"));
+                     return base + "QuOn\\";
+                 },
+                 nullptr},
+        PathCase{"NoRuleWord", [](const std::string& base) { return base + "Programs\\Sounds"; },
+                 kPathDemand},
+        PathCase{"MissingDrive", [](const std::string&) { return MissingDrive() + "Programs\\Quon"; },
+                 kBadFolder},
+        PathCase{"RelativePath", [](const std::string&) { return std::string("Programs\\Quon"); },
+                 kBadFolder},
+        PathCase{"InvalidCharacters", [](const std::string& base) { return base + "Quon|Sounds"; },
+                 kBadFolder},
+        // The rule is met by the folder that the path resolves to, never by its text alone.
+        PathCase{"RuleWordOnlyBeforeDotDot", [](const std::string& base) { return base + "quon\\..\\Other"; },
+                 kPathDemand, [](const std::string& base) { return base + "Other"; }},
+        PathCase{"RuleWordAfterDotDot", [](const std::string& base) { return base + "Other\\..\\.\\Quon"; },
+                 nullptr, [](const std::string& base) { return base + "Quon"; }},
+        PathCase{"ForwardSlashes", [](const std::string& base) { return base + "sub/QUON"; }, nullptr,
+                 [](const std::string& base) { return base + "sub\\QUON"; }},
+        PathCase{"UnresolvedNamespacePath",
+                 [](const std::string& base) { return "\\\\?\\" + base + "quon\\..\\Other"; }, kBadFolder,
+                 [](const std::string& base) { return "\\\\?\\" + base + "quon\\..\\Other"; }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A folder that leads elsewhere (a junction, a link) is refused by name, in both languages, and the user may
+// choose again; a link higher up the path is fine.
+TEST_F(WizardFlowTest, AFolderThatIsALinkIsRefusedAndOneBelowALinkIsTaken) {
+    PlainScratchDir base;
+    if (quon::test::HostPath(base.path() + "x").empty()) GTEST_SKIP() << "needs Wine's host paths";
+    ASSERT_TRUE(quon::test::MakeFolder(base.path() + "other"));
+    ASSERT_TRUE(quon::test::MakeHostLink(base.path() + "Quon", base.path() + "other"));
+    ASSERT_TRUE(quon::test::MakeHostLink(base.path() + "up", base.path() + "other"));
+    TSetupForm form;
+    form.Show();
+    GoToOptionsPage(form);
+    for (const bool russian : {false, true}) {
+        ui_.boxes.clear();
+        RussianUi = russian;
+        Type(form.PathLabeledEdit, base.path() + "Quon");
+        Click(form.NextBitBtn);
+        const std::string folder = base.path() + "Quon\\";
+        ASSERT_EQ(ui_.boxes.size(), 1u);
+        EXPECT_EQ(ui_.boxes[0].text,
+                  russian ? folder +
+                                " ведёт в другое место: это ссылка. Программа установки ничего не записывает "
+                                "через ссылки; удалите ссылку или выберите другую папку."
+                          : quon::test::LinkRefusedText(folder));
+        EXPECT_EQ(ui_.boxes[0].type, kWarningType);
+        EXPECT_FALSE(InstallConfirmed);
+        EXPECT_FALSE(form.Closed());
+    }
+    RussianUi = false;
+    ui_.boxes.clear();
+    Type(form.PathLabeledEdit, base.path() + "up\\Quon");
+    Click(form.NextBitBtn);
+    EXPECT_TRUE(ui_.boxes.empty());
+    EXPECT_TRUE(InstallConfirmed);
+    EXPECT_TRUE(quon::test::DirExists(base.path() + "other\\Quon"));
+    for (const char* link : {"Quon", "up"})
+        EXPECT_TRUE(quon::test::RemoveHostLink(base.path() + link)) << link;
+}
 
 TEST_F(WizardFlowTest, AFailedNextLeavesTheWizardUsableAndCancelThenConfirmsNothing) {
     TSetupForm form;

@@ -1,0 +1,28 @@
+#include "payload/link_refusal.h"
+
+#include "platform/file_links.h"
+#include "state/shared_state.h"
+
+namespace quon::payload {
+
+void ShowLinkRefused(const std::string& path, bool warning) {
+    const std::string english =
+        path +
+        " leads to another place: it is a link. The setup writes nothing through links; "
+        "remove the link or choose another folder.";
+    const std::string russian = path +
+                                " ведёт в другое место: это ссылка. Программа установки ничего не записывает "
+                                "через ссылки; удалите ссылку или выберите другую папку.";
+    if (warning)
+        state::ShowWarning(english, russian);
+    else
+        state::ShowError(english, russian);
+}
+
+bool RefusedAsLink(const std::string& path, bool warning) {
+    if (!platform::IsRedirected(path)) return false;
+    ShowLinkRefused(path, warning);
+    return true;
+}
+
+}  // namespace quon::payload

@@ -1,0 +1,15 @@
+// The elevated setup writes and removes nothing through a link that it did not make (a junction, a symbolic
+// link): anyone who may write into the folder could have put it there. Such a name is refused, and the user
+// is told which one it is.
+#pragma once
+#include <string>
+
+namespace quon::payload {
+
+// Tells the user that path is a link the setup does not write through: an error box, or a warning box where
+// the user can choose again.
+void ShowLinkRefused(const std::string& path, bool warning = false);
+// True, after ShowLinkRefused, when path leads elsewhere.
+bool RefusedAsLink(const std::string& path, bool warning = false);
+
+}  // namespace quon::payload

@@ -1,0 +1,19 @@
+// Names that lead elsewhere: junctions, symbolic links and mount points, which anyone who may write into a
+// folder can put there. The elevated setup writes and removes nothing through them. Paths are UTF-8.
+#pragma once
+#include <string>
+
+namespace quon::platform {
+
+// True when path names a reparse point, or a name that opening reaches at another place than its own folder
+// (Wine shows a link to a file only that way). A link higher up the path does not count: it leads the folder
+// and the name alike. False when nothing is there.
+bool IsRedirected(const std::string& path);
+
+enum class StaleRemoval { kGone, kLeadsElsewhere, kFailed };
+// Removes a file left under path as itself: a link goes, never what it leads to. kGone when nothing is
+// there any more (or nothing was); kLeadsElsewhere when the name cannot be removed without touching another
+// place (a folder, or a link that opens its target); kFailed when the removal was refused.
+StaleRemoval RemoveStaleFile(const std::string& path);
+
+}  // namespace quon::platform

@@ -1,0 +1,52 @@
+// The folders made for the product get the rights of Program Files, and a folder that was there keeps its
+// own. Wine 8 keeps no descriptor as such: it turns the one given into the folder's Unix mode, which is
+// what can be read back there; the descriptor given is checked whole.
+#include "platform/folder_rights.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/folder_grants.h"
+#include "support/scratch.h"
+
+namespace quon::platform {
+namespace {
+
+using quon::test::FolderGrants;
+using quon::test::Grant;
+using quon::test::Grants;
+using quon::test::kProgramFilesRights;
+
+TEST(FolderRights, TheDescriptorGivenIsThatOfProgramFilesWithNothingInherited) {
+    const unique_hlocal descriptor = ProductFolderDescriptor();
+    ASSERT_TRUE(descriptor);
+    ASSERT_TRUE(::IsValidSecurityDescriptor(descriptor.get()));
+    bool isProtected = false;
+    EXPECT_EQ(Grants(descriptor.get(), &isProtected), kProgramFilesRights);
+    EXPECT_TRUE(isProtected) << "nothing is inherited from the folders above";
+}
+
+TEST(FolderRights, MadeFoldersTakeTheRightsAndAnExistingOneKeepsItsOwn) {
+    quon::test::ScratchDir scratch;
+    bool wasProtected = false;
+    const std::vector<Grant> before = FolderGrants(scratch.path(), &wasProtected);
+    const std::string folder = scratch.path() + "Apps\\Orv's\\Quon\\";
+    ASSERT_TRUE(CreateProductFolderTree(folder));
+    EXPECT_TRUE(CreateProductFolderTree(folder)) << "an existing folder is fine";
+    EXPECT_FALSE(CreateProductFolder(folder)) << "one folder is made only where none is";
+    ASSERT_TRUE(CreateProductFolder(folder + "language"));
+    EXPECT_FALSE(CreateProductFolder(scratch.path() + "Missing\\Quon")) << "one folder needs its parent";
+    EXPECT_FALSE(quon::test::DirExists(scratch.path() + "Missing"));
+
+    const std::vector<std::string> made = {scratch.path() + "Apps", scratch.path() + "Apps\\Orv's", folder,
+                                           folder + "language"};
+    for (const std::string& f : made) EXPECT_TRUE(quon::test::HasProductRights(f));
+    bool isProtected = false;
+    EXPECT_EQ(FolderGrants(scratch.path(), &isProtected), before)
+        << "the folder that was there keeps its rights";
+}
+
+}  // namespace
+}  // namespace quon::platform
