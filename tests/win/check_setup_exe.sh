@@ -13,8 +13,6 @@ while read -r dll; do
     lower="$(tr 'A-Z' 'a-z' <<<"$dll")"
     if [[ "$lower" =~ $allowed ]]; then echo "import: $dll"; else echo "import not a system DLL: $dll"; status=1; fi
 done < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
-# Calls that Windows XP lacks are looked up at run time, never imported: the setup starts there too.
-for late in SetProcessMitigationPolicy GetFinalPathNameByHandleW SetFileInformationByHandle; do
-    if grep -qw "$late" <<<"$headers"; then echo "imports $late, which Windows XP lacks"; status=1; fi
-done
+# Calls that Windows XP lacks are looked up at run time, never imported: script/check-xp-imports checks
+# every import against the list of them (cmake/xp-missing-imports.txt) on every build of the setup.
 exit $status
