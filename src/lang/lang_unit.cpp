@@ -34,7 +34,11 @@ namespace {
 // The selected module's reader: bound when a module is selected, to the folder of that moment.
 ModuleFile SelectedModule;
 
-std::string ModulePath(int index) { return state::InstallDir + "language\\" + LangModuleFiles[index]; }
+// The language folder where the modules were listed. Every lookup reads from it, the fallback module's too:
+// a destination typed in the wizard holds no modules until the payload is written there.
+std::string ModuleFolder;
+
+std::string ModulePath(int index) { return ModuleFolder + LangModuleFiles[index]; }
 
 bool IsListed(int index) { return index >= 0 && index < static_cast<int>(LangModuleFiles.size()); }
 
@@ -63,7 +67,7 @@ std::optional<ModuleText> ReadSelected() {
     return WithCodePage(LangModuleFiles[CurrentModuleIndex], std::move(text));
 }
 
-// The fallback module's text, from the folder that InstallDir names now; the file is closed again at once.
+// The fallback module's text, from the folder where the modules were listed; the file is closed again at once.
 std::optional<ModuleText> ReadFallback() {
     const int index = FallbackModuleIndex();
     if (!IsListed(index)) return std::nullopt;
@@ -129,7 +133,8 @@ bool CheckModule(int index) {
 }
 
 void ListModules() {
-    for (const std::string& name : platform::ListMatchingNames(state::InstallDir + "language\\*.lng")) {
+    ModuleFolder = state::InstallDir + "language\\";
+    for (const std::string& name : platform::ListMatchingNames(ModuleFolder + "*.lng")) {
         if (!HasModuleExtension(name)) continue;  // matched through its short name only
         if (IsCodeListName(name)) continue;
         const int index = static_cast<int>(LangModuleFiles.size());

@@ -92,6 +92,17 @@ TEST_P(Languages, TheUserSeesTheModulesOwnLetters) {
     EXPECT_EQ(pilot::WindowText(w.OptionsGroup()), t.String("InstallOptions"));
     EXPECT_EQ(pilot::WindowText(w.DesktopCheckBox()), t.String("DesktopShortcut"));
     EXPECT_EQ(pilot::WindowText(w.RunCheckBox()), t.String("RunAfterInstall"));
+    // A folder without the rule word first: the warning in the module's words (the Polish module's from its
+    // fallback, which is read where the modules are although the field names another folder).
+    const std::string proposed = pilot::WindowText(w.PathEdit());
+    pilot::SetText(w.PathEdit(), "C:\\Sounds");
+    pilot::Click(w.NextButton());
+    MessageBoxInfo warning = s.WaitForBox(30000);
+    ASSERT_NE(warning.window, nullptr);
+    EXPECT_EQ(warning.text, t.Text("PathDemand", false));
+    pilot::AnswerMessageBox(warning.window, IDOK);
+    pilot::SetText(w.PathEdit(), proposed);
+
     const std::string dir = *c.folder ? std::string(c.folder) + "\\" : DefaultInstallDir();
     if (*c.folder) pilot::SetText(w.PathEdit(), c.folder);
     pilot::Click(w.RunCheckBox());

@@ -68,8 +68,7 @@ TEST(Untrusted, PlantedModuleLinkAndDotDotPathChangeNothingOutside) {
     box = second.WaitForBox(60000);
     ASSERT_NE(box.window, nullptr);
     EXPECT_EQ(box.text,
-              "1 file of Quon could not be installed. Close the programs that use them and run the "
-              "setup again.");
+              "1 file of Quon could not be installed. Close the program that uses it and run the setup again.");
     pilot::AnswerMessageBox(box.window, IDOK);
     ASSERT_TRUE(second.WaitForExit());
 

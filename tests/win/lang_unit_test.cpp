@@ -356,16 +356,16 @@ TEST_F(LangPolishLookups, CyrillicLocaleFallsBackToRussian) {
     EXPECT_EQ(LangText("prelicence", true), "Лицензионное соглашение");
 }
 
-TEST_F(LangPolishLookups, FallbackFailsOnceAfterInstallDirChanged) {
+// The user types another folder in the wizard: it holds no modules yet, and the lookups that need the
+// fallback module still find it where the modules were listed, with no message.
+TEST_F(LangPolishLookups, FallbackStaysWhereTheModulesWereFoundAfterInstallDirChanged) {
     quon::test::ScratchDir elsewhere;
     state::InstallDir = elsewhere.path();
-    EXPECT_EQ(LangString("postlicence"), "");
-    EXPECT_EQ(Texts(ui_), std::vector<std::string>{FileErrorText("english.lng", false)});
-    ui_.boxes.clear();
-    // The selected module is still read from where it was found.
-    EXPECT_EQ(LangString("cancel"), "Anuluj");
-    EXPECT_EQ(LangText("prelicence", true), "");
-    EXPECT_EQ(Texts(ui_), std::vector<std::string>{FileErrorText("english.lng", false)});
+    EXPECT_EQ(LangString("postlicence"),
+              "I confirm that the Licence is read fully and all its conditions are accepted.");
+    EXPECT_EQ(LangString("cancel"), "Anuluj");  // the selected module, as before
+    EXPECT_EQ(LangText("prelicence", true), "Quon End-User Licence Agreement:");
+    EXPECT_TRUE(ui_.boxes.empty()) << Texts(ui_).front();
 }
 
 TEST_F(LangFixture, MultiLineTextsAndFormats) {
