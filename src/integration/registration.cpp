@@ -13,6 +13,7 @@
 #include "platform/file_system.h"
 #include "platform/errors.h"
 #include "platform/shell_link.h"
+#include "platform/system_info.h"
 #include "state/shared_state.h"
 
 #ifndef QUON_PRODUCT_WEB_ADDRESS
@@ -139,9 +140,8 @@ bool DeleteFolder(const std::string& path) {
 }
 
 std::string FormatInstallDate() {
-    SYSTEMTIME now;
-    ::GetLocalTime(&now);
-    return FormatInstallDate(now.wYear, now.wMonth, now.wDay);
+    const platform::LocalDate today = platform::TodayLocal();
+    return FormatInstallDate(today.year, today.month, today.day);
 }
 
 }  // namespace quon::integration

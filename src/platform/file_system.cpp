@@ -60,6 +60,29 @@ bool ReadFromStart(const unique_file& file, std::string& text) {
     }
 }
 
+bool ReadAt(const unique_file& file, LONG offset, void* bytes, DWORD size) {
+    if (!file || ::SetFilePointer(file.get(), offset, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER)
+        return false;
+    DWORD got = 0;
+    return ::ReadFile(file.get(), bytes, size, &got, nullptr) && got == size;
+}
+
+bool WriteAll(const unique_file& file, const void* data, std::size_t size) {
+    if (!file) return false;
+    // The bytes go out in pieces of 1 MB: under Wine one write of several MB into a new file costs several
+    // times as much.
+    constexpr std::size_t kPiece = 1 << 20;
+    const char* next = static_cast<const char*>(data);
+    for (std::size_t left = size; left > 0;) {
+        const DWORD piece = static_cast<DWORD>(left < kPiece ? left : kPiece);
+        DWORD written = 0;
+        if (!::WriteFile(file.get(), next, piece, &written, nullptr) || written != piece) return false;
+        next += piece;
+        left -= piece;
+    }
+    return true;
+}
+
 bool RemoveFile(const std::string& path) { return ::DeleteFileW(Wide(path).c_str()) != FALSE; }
 
 bool MoveFileReplacing(const std::string& from, const std::string& to) {

@@ -42,6 +42,23 @@ void RunThreadMessageLoop() {
     }
 }
 
+void PostQuit() { ::PostQuitMessage(0); }
+
+bool PostQuitTo(HWND window) { return ::PostMessageW(window, WM_QUIT, 0, 0) != FALSE; }
+
+HINSTANCE ProgramInstance() { return ::GetModuleHandleW(nullptr); }
+
+SIZE ScreenSize() { return SIZE{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)}; }
+
+HBRUSH StockBrush(int brush) { return static_cast<HBRUSH>(::GetStockObject(brush)); }
+
+void ShowWindowNormal(HWND window) { ::ShowWindow(window, SW_SHOWNORMAL); }
+
+bool PlaceTopmost(HWND window, const RECT& bounds, UINT flags) {
+    return ::SetWindowPos(window, HWND_TOPMOST, bounds.left, bounds.top, bounds.right - bounds.left,
+                          bounds.bottom - bounds.top, flags) != FALSE;
+}
+
 bool SetWindowTextOf(HWND window, const std::string& text) {
     return ::SetWindowTextW(window, Wide(text).c_str()) != FALSE;
 }
