@@ -90,17 +90,27 @@ bool RegisterProduct(bool desktopShortcut) {
         return false;
     }
 
+    // A link that could not be made is reported, and the run does not end as complete: the user would
+    // otherwise look for the product in the menu in vain. A link whose folder is unknown is not made at all.
+    std::string failedLink;
+    auto link = [&](const std::string& target, const std::string& file) {
+        if (IsFullPath(file) && !CreateShortcut(target, file, description) && failedLink.empty())
+            failedLink = file;
+    };
     try {
         const std::string product = InstallDir + ProgName + ".exe";
-        CreateShortcut(product, CommonMenuDir + name + ".lnk", description);
-        if (desktopShortcut) CreateShortcut(product, CommonDesktopDir + name + ".lnk", description);
-        CreateShortcut(InstallDir + "uninstall.exe",
-                       CommonMenuDir + lang::LangString(lang::entry::kUninstall) + ".lnk", description);
+        link(product, CommonMenuDir + name + ".lnk");
+        if (desktopShortcut) link(product, CommonDesktopDir + name + ".lnk");
+        link(InstallDir + "uninstall.exe", CommonMenuDir + lang::LangString(lang::entry::kUninstall) + ".lnk");
     } catch (const std::exception&) {
-        // A shortcut that could not be made is not reported; the installation itself is complete.
+        failedLink = CommonMenuDir;  // no text for a link's name
     }
     SettingsRegistry->CloseKey();
     OpenSettingsKey();  // left open for the next user of the accessor
+    if (!failedLink.empty()) {
+        ShowError("Can't create the shortcut " + failedLink + ".", "Не удаётся создать ярлык " + failedLink + ".");
+        return false;
+    }
     return true;
 }
 

@@ -7,6 +7,8 @@ namespace quon::integration {
 // The product's web address, fixed when the setup is built (no final "/").
 extern const char* const ProductWebAddress;
 
+// Writes the uninstall entry, installs the payload and makes the links; false when the installation stopped
+// early or a link could not be made, each reported in a box.
 bool RegisterProduct(bool desktopShortcut);
 void RemoveAutoStart();
 // A link with the target's folder as working directory, no arguments, show command SW_SHOW and the target as

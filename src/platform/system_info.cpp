@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "platform/fault_injection.h"
 #include "platform/handles.h"
 #include "platform/wide_text.h"
 
@@ -22,7 +23,8 @@ Fn Kernel32Function(const char* name) {
 
 unique_hkey OpenMachineKey(const std::string& key) {
     unique_hkey opened;
-    if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, Wide(key).c_str(), 0, KEY_QUERY_VALUE, opened.put()) !=
+    if (QUON_FALLIBLE("RegOpenKeyExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+                      ::RegOpenKeyExW(HKEY_LOCAL_MACHINE, Wide(key).c_str(), 0, KEY_QUERY_VALUE, opened.put())) !=
         ERROR_SUCCESS)
         opened.release();  // a failed open leaves no handle to close
     return opened;
@@ -35,14 +37,17 @@ std::optional<SystemVersion> QuerySystemVersion() {
     SystemVersion v;
     OSVERSIONINFOEXW ex{};
     ex.dwOSVersionInfoSize = sizeof ex;
-    if (::GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&ex))) {
+    if (QUON_FALLIBLE("GetVersionExW", FALSE, ERROR_INVALID_PARAMETER,
+                      ::GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&ex)))) {
         v.extended = true;
         v.suiteMask = ex.wSuiteMask;
         v.productType = ex.wProductType;
     } else {
         std::memset(&ex, 0, sizeof ex);
         ex.dwOSVersionInfoSize = sizeof(OSVERSIONINFOW);
-        if (!::GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&ex))) return std::nullopt;
+        if (!QUON_FALLIBLE("GetVersionExW", FALSE, ERROR_INVALID_PARAMETER,
+                           ::GetVersionExW(reinterpret_cast<OSVERSIONINFOW*>(&ex))))
+            return std::nullopt;
     }
     v.major = ex.dwMajorVersion;
     v.minor = ex.dwMinorVersion;
@@ -55,7 +60,10 @@ std::optional<SystemVersion> QuerySystemVersion() {
 bool RunsOnNtPlatform() {
     OSVERSIONINFOW info = {};
     info.dwOSVersionInfoSize = sizeof info;
-    return ::GetVersionExW(&info) && info.dwPlatformId == VER_PLATFORM_WIN32_NT;
+    // A system that does not answer is taken for NT: this program's wide calls exist nowhere else, and taking
+    // it for another family would lose the folders that only NT names (the common Programs menu).
+    if (!QUON_FALLIBLE("GetVersionExW", FALSE, ERROR_INVALID_PARAMETER, ::GetVersionExW(&info))) return true;
+    return info.dwPlatformId == VER_PLATFORM_WIN32_NT;
 }
 
 WORD NativeProcessorArchitecture() {
@@ -83,8 +91,9 @@ std::optional<std::string> ReadMachineString(const std::string& key, const std::
     wchar_t buffer[256] = {};
     DWORD size = sizeof buffer;
     DWORD type = 0;
-    if (::RegQueryValueExW(opened.get(), Wide(name).c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer),
-                           &size) != ERROR_SUCCESS ||
+    if (QUON_FALLIBLE("RegQueryValueExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+                      ::RegQueryValueExW(opened.get(), Wide(name).c_str(), nullptr, &type,
+                                         reinterpret_cast<BYTE*>(buffer), &size)) != ERROR_SUCCESS ||
         type != REG_SZ)
         return std::nullopt;
     return Utf8(buffer, size / sizeof(wchar_t));  // the stored value need not end with a zero

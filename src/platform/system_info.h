@@ -17,7 +17,7 @@ struct SystemVersion {
 };
 // The version the system reports (the extended form where it answers it); nothing when it reports none.
 std::optional<SystemVersion> QuerySystemVersion();
-// Whether the system is of the NT family.
+// Whether the system is of the NT family (also when it does not tell).
 bool RunsOnNtPlatform();
 // The processor architecture (PROCESSOR_ARCHITECTURE_...) of the system, not of this 32-bit process where
 // the system can tell.

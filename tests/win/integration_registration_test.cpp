@@ -371,5 +371,21 @@ TEST_F(RegistrationTest, RemoveAutoStartWithoutAStartupFolderTouchesNothing) {
     EXPECT_TRUE(ui.boxes.empty());
 }
 
+// A link that cannot be saved (a folder stands under its name) is named in a box, and the run is not
+// reported as complete; the links that could be made are there, and the installation stays.
+TEST_F(RegistrationTest, ALinkThatCannotBeMadeIsReportedAndTheRunIsNotComplete) {
+    const std::string blocked = CommonDesktopDir + "Quon Player.lnk";
+    ASSERT_TRUE(quon::test::MakeFolder(blocked));
+
+    EXPECT_FALSE(RegisterProduct(true));
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, "Can't create the shortcut " + blocked + ".");
+    EXPECT_TRUE(test::FileExists(CommonMenuDir + "Quon Player.lnk"));
+    EXPECT_TRUE(test::FileExists(CommonMenuDir + "Uninstall the program.lnk"));
+    EXPECT_EQ(test::ReadFileBytes(InstallDir + "qidemo.txt"), kPayloadText);
+    EXPECT_EQ(Entry("UninstallString").text(), InstallDir + "uninstall.exe");
+    EXPECT_EQ(SettingsRegistry->CurrentPath(), kDefaultSettingsKey);
+}
+
 }  // namespace
 }  // namespace quon::integration
