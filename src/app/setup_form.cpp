@@ -250,6 +250,11 @@ void TSetupForm::CancelBitBtnClick() { Close(); }
 
 void RunSetupWizard() {
     TSetupForm form;
+    // Without its window the wizard can ask nothing: that is said, and nothing is installed.
+    if (!form.Handle()) {
+        state::ShowError("Can't open the setup window.", "Не удаётся открыть окно установки.");
+        return;
+    }
     platform::Application().Run(form);
 }
 

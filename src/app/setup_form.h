@@ -49,7 +49,8 @@ private:
     void SetCheckBoxCaption(platform::TCheckBox& checkBox, const std::string& caption);
 };
 
-// Creates the wizard as the application's main form and runs the message loop until the wizard closes.
+// Creates the wizard as the application's main form and runs the message loop until the wizard closes; a wizard
+// whose window cannot be made is reported in a box, and nothing is confirmed.
 void RunSetupWizard();
 
 }  // namespace quon::app
