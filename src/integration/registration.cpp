@@ -26,11 +26,11 @@ const char* const ProductWebAddress = QUON_PRODUCT_WEB_ADDRESS;
 
 namespace {
 
-void WriteUninstallEntry() {
+void WriteUninstallEntry(const std::string& displayName) {
     using namespace state;
     auto& reg = *SettingsRegistry;
     const std::string helpLink = std::string(ProductWebAddress) + "/" + ProgName + ".htm";
-    reg.WriteString("DisplayName", lang::LangString(lang::entry::kProgName));
+    reg.WriteString("DisplayName", displayName);
     reg.WriteString("UninstallString", InstallDir + "uninstall.exe");
     if (ProgVersionMajor != -1) reg.WriteInteger("VersionMajor", ProgVersionMajor);
     if (ProgVersionMinor != -1) reg.WriteInteger("VersionMinor", ProgVersionMinor);
@@ -46,8 +46,13 @@ void WriteUninstallEntry() {
 
 bool RegisterProduct(bool desktopShortcut) {
     using namespace state;
+    // Every text comes first: an entry or a link without its name is never made. A module that cannot be
+    // read has shown its message; nothing is registered then.
+    const int readFailures = lang::LangReadFailures();
     const std::string name = lang::LangString(lang::entry::kProgName);
     const std::string description = lang::LangText(lang::entry::kProgDescr0, false);
+    const std::string uninstallName = lang::LangString(lang::entry::kUninstall);
+    if (lang::LangReadFailures() != readFailures) return false;
     const std::string entryKey = UninstallKeyPath + ProgName;
     SettingsRegistry->SetRootKey(HKEY_LOCAL_MACHINE);
     // An entry that this run creates and then cannot back with an installation is taken away again; one
@@ -61,7 +66,7 @@ bool RegisterProduct(bool desktopShortcut) {
     try {
         if (!SettingsRegistry->OpenKey(entryKey, true))
             throw platform::RegistryError("Cannot open " + entryKey);
-        WriteUninstallEntry();
+        WriteUninstallEntry(name);
     } catch (const std::exception&) {
         // Without its entry the product could not be removed: nothing is installed.
         forgetNewEntry();
@@ -91,17 +96,17 @@ bool RegisterProduct(bool desktopShortcut) {
     }
 
     // A link that could not be made is reported, and the run does not end as complete: the user would
-    // otherwise look for the product in the menu in vain. A link whose folder is unknown is not made at all.
+    // otherwise look for the product in the menu in vain. So is one whose folder was not found, which is
+    // not made at all (it would land under the current folder).
     std::string failedLink;
     auto link = [&](const std::string& target, const std::string& file) {
-        if (IsFullPath(file) && !CreateShortcut(target, file, description) && failedLink.empty())
-            failedLink = file;
+        if (!CreateShortcut(target, file, description) && failedLink.empty()) failedLink = file;
     };
     try {
         const std::string product = InstallDir + ProgName + ".exe";
         link(product, CommonMenuDir + name + ".lnk");
         if (desktopShortcut) link(product, CommonDesktopDir + name + ".lnk");
-        link(InstallDir + "uninstall.exe", CommonMenuDir + lang::LangString(lang::entry::kUninstall) + ".lnk");
+        link(InstallDir + "uninstall.exe", CommonMenuDir + uninstallName + ".lnk");
     } catch (const std::exception&) {
         failedLink = CommonMenuDir;  // no text for a link's name
     }

@@ -52,11 +52,14 @@ ModuleText WithCodePage(const std::string& name, std::string bytes) {
     return ModuleText{std::move(bytes), codePage};
 }
 
+int ReadFailures = 0;
+
 // The selected module's text, read again from its start; nothing after the read-failure message.
 std::optional<ModuleText> ReadSelected() {
     if (!IsListed(CurrentModuleIndex) || !SelectedModule.IsBound()) return std::nullopt;
     std::string text;
     if (!SelectedModule.ReadAll(text)) {
+        ++ReadFailures;
         ShowLangFileError(LangModuleFiles[CurrentModuleIndex]);
         return std::nullopt;
     }
@@ -69,6 +72,7 @@ std::optional<ModuleText> ReadFallback() {
     if (!IsListed(index)) return std::nullopt;
     std::string text;
     if (!ReadModuleFileOnce(ModulePath(index), text)) {
+        ++ReadFailures;
         ShowLangFileError(LangModuleFiles[index]);
         return std::nullopt;
     }
@@ -241,6 +245,8 @@ void ShowLangFileError(const std::string& name) {
     state::ShowError("Can't handle the language support file " + name,
                      "Не удаётся работать с файлом языковой поддержки " + name);
 }
+
+int LangReadFailures() { return ReadFailures; }
 
 void CloseLanguageFile() { SelectedModule.Close(); }
 

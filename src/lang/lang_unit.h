@@ -17,12 +17,16 @@ extern int MessageLangId;       // -1 until a module is selected; low 16 bits ar
 bool LoadLanguage();
 void SelectLanguage(int index);
 
+// A lookup whose module cannot be read shows its message and gives an empty text.
 std::string LangString(const std::string& key);
 std::string LangText(const std::string& key, bool skipFirst);
 std::string LangFormat(const std::string& key, const std::vector<std::string>& args);
 std::string LangTextFormat(const std::string& key, const std::vector<std::string>& args, bool skipFirst);
 void ShowLangWarning(const std::string& text);
 void ShowLangFileError(const std::string& name);
+// How many lookups so far found their module unreadable: a caller that needs its texts compares the count
+// before and after its lookups.
+int LangReadFailures();
 
 // Closes the selected module's file (the driver does so when the wizard was cancelled).
 void CloseLanguageFile();
