@@ -250,8 +250,8 @@ void TSetupForm::CancelBitBtnClick() { Close(); }
 
 void RunSetupWizard() {
     TSetupForm form;
-    // Without its window the wizard can ask nothing: that is said, and nothing is installed.
-    if (!form.Handle()) {
+    // Without its windows the wizard can ask nothing: that is said, and nothing is installed.
+    if (!form.IsWhole()) {
         state::ShowError("Can't open the setup window.", "Не удаётся открыть окно установки.");
         return;
     }
