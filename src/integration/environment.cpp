@@ -18,9 +18,10 @@ namespace {
 
 using state::SettingsRegistry;
 
-// Reads a string value of the open key into target when it exists; a value of another type raises.
+// Reads a string value of the open key into target when it exists; a value of another type, or one that is
+// there and cannot be read, raises.
 void ReadIfPresent(const char* name, std::string& target) {
-    if (SettingsRegistry->ValueExists(name)) target = SettingsRegistry->ReadString(name);
+    if (SettingsRegistry->HasValue(name)) target = SettingsRegistry->ReadString(name);
     AddBackslash(target);
 }
 

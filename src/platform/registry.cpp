@@ -78,17 +78,29 @@ bool TRegistry::DeleteKey(const std::string& key) {
                          ::RegDeleteKeyW(root_, WithoutTrailingBackslash(key).c_str())) == ERROR_SUCCESS;
 }
 
-bool TRegistry::GetDataInfo(const std::string& name, RegDataInfo& info) const {
+LONG TRegistry::QueryDataInfo(const std::string& name, RegDataInfo& info) const {
     info = {};
-    if (!current_) return false;
+    if (!current_) return ERROR_FILE_NOT_FOUND;
     DWORD type = 0, size = 0;
-    if (QUON_FALLIBLE("RegQueryValueExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
-                      ::RegQueryValueExW(current_.get(), Wide(name).c_str(), nullptr, &type, nullptr, &size)) !=
-        ERROR_SUCCESS)
-        return false;
+    const LONG status =
+        QUON_FALLIBLE("RegQueryValueExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+                      ::RegQueryValueExW(current_.get(), Wide(name).c_str(), nullptr, &type, nullptr, &size));
+    if (status != ERROR_SUCCESS) return status;
     info.type = RegDataTypeOf(type);
     info.dataSize = static_cast<int>(size);
-    return true;
+    return ERROR_SUCCESS;
+}
+
+bool TRegistry::GetDataInfo(const std::string& name, RegDataInfo& info) const {
+    return QueryDataInfo(name, info) == ERROR_SUCCESS;
+}
+
+bool TRegistry::HasValue(const std::string& name) const {
+    RegDataInfo info;
+    const LONG status = QueryDataInfo(name, info);
+    if (status == ERROR_SUCCESS) return true;
+    if (status == ERROR_FILE_NOT_FOUND) return false;
+    Raise("Failed to query", name, status);
 }
 
 bool TRegistry::ValueExists(const std::string& name) const {
