@@ -86,17 +86,86 @@ std::string Value(const Registration& r, const std::string& name) {
 
 void DeleteTree(HKEY root, const char* key) { ::RegDeleteTreeA(root, key); }
 
+const char* const kMachineSettingsKey = ".DEFAULT\\Software\\Orv's\\Quon";
+const char* const kUserSettingsKey = "Software\\Orv's\\Quon";
+
 // Everything the setup leaves in a prefix goes, so that each job starts from the same machine.
 void ResetMachine() {
     DeleteTree(HKEY_LOCAL_MACHINE, kUninstallKey);
-    DeleteTree(HKEY_USERS, ".DEFAULT\\Software\\Orv's\\Quon");
-    DeleteTree(HKEY_CURRENT_USER, "Software\\Orv's\\Quon");
+    DeleteTree(HKEY_USERS, kMachineSettingsKey);
+    DeleteTree(HKEY_CURRENT_USER, kUserSettingsKey);
     RemoveTree(DefaultInstallDir());
     RemoveTree(kOtherFolder);
     RemoveTree(MenuFolder());
     ::DeleteFileA((CommonDesktopDir() + "Quon.lnk").c_str());
     ::DeleteFileA((StartupDir() + "Quon.lnk").c_str());
 }
+
+// A key's values as they are stored, to be put back as they were.
+using RawValues = std::vector<std::pair<std::string, std::pair<DWORD, std::string>>>;
+
+RawValues ReadRawValues(HKEY root, const char* path) {
+    RawValues values;
+    HKEY key = nullptr;
+    if (::RegOpenKeyExA(root, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return values;
+    for (DWORD i = 0;; ++i) {
+        char name[256];
+        BYTE data[8192];
+        DWORD nameLen = sizeof name, dataLen = sizeof data, type = 0;
+        if (::RegEnumValueA(key, i, name, &nameLen, nullptr, &type, data, &dataLen) != ERROR_SUCCESS) break;
+        values.push_back({name, {type, std::string(reinterpret_cast<char*>(data), dataLen)}});
+    }
+    ::RegCloseKey(key);
+    return values;
+}
+
+void WriteRawValues(HKEY root, const char* path, const RawValues& values) {
+    HKEY key = nullptr;
+    if (::RegCreateKeyExA(root, path, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) != ERROR_SUCCESS) return;
+    for (const auto& [name, value] : values)
+        ::RegSetValueExA(key, name.c_str(), 0, value.first, reinterpret_cast<const BYTE*>(value.second.data()),
+                         static_cast<DWORD>(value.second.size()));
+    ::RegCloseKey(key);
+}
+
+void CopyTree(const std::string& from, const std::string& to) {
+    MakeFolders(to);
+    for (const std::string& name : ListFolder(from)) {
+        if (DirExists(from + name))
+            CopyTree(from + name + "\\", to + name + "\\");
+        else
+            CopyFileTo(from + name, to + name);
+    }
+}
+
+// What an earlier installation left on the machine, taken once after a real installation and put back
+// before each upgrade job: quicker than installing again, and the same machine.
+struct EarlierInstallation {
+    bool taken = false;
+    RawValues entry, machineSettings, userSettings;
+    std::string copies;  // a folder of copies: the installation, the menu folder, the desktop link
+
+    void Take() {
+        entry = ReadRawValues(HKEY_LOCAL_MACHINE, kUninstallKey);
+        machineSettings = ReadRawValues(HKEY_USERS, kMachineSettingsKey);
+        userSettings = ReadRawValues(HKEY_CURRENT_USER, kUserSettingsKey);
+        copies = ArtifactsDir() + "earlier\\";
+        RemoveTree(copies);
+        CopyTree(DefaultInstallDir(), copies + "folder\\");
+        CopyTree(MenuFolder(), copies + "menu\\");
+        CopyFileTo(CommonDesktopDir() + "Quon.lnk", copies + "desktop.lnk");
+        taken = true;
+    }
+    void PutBack() const {
+        WriteRawValues(HKEY_LOCAL_MACHINE, kUninstallKey, entry);
+        WriteRawValues(HKEY_USERS, kMachineSettingsKey, machineSettings);
+        WriteRawValues(HKEY_CURRENT_USER, kUserSettingsKey, userSettings);
+        CopyTree(copies + "folder\\", DefaultInstallDir());
+        CopyTree(copies + "menu\\", MenuFolder());
+        CopyFileTo(copies + "desktop.lnk", CommonDesktopDir() + "Quon.lnk");
+    }
+};
+EarlierInstallation Earlier;
 
 InstallOptions Options(const std::string& folder) {
     InstallOptions o;
@@ -185,6 +254,7 @@ void ExpectEndedByItself(Checks& c, const RunRecord& r, DWORD exitCode, const st
 struct Outcome {
     std::string result;  // kept, violated, unreached
     std::string detail;
+    std::string boxes;  // of the run with the fault
 };
 
 Outcome RunJob(const Job& job) {
@@ -193,10 +263,13 @@ Outcome RunJob(const Job& job) {
     const bool upgrade = job.scenario == "upgrade";
     const std::string folder = upgrade ? kOtherFolder : DefaultInstallDir();
     Checks c;
-    if (upgrade) {
+    if (upgrade && Earlier.taken) {
+        Earlier.PutBack();
+    } else if (upgrade) {
         const RunRecord earlier = RunSetup(Options(DefaultInstallDir()));
         if (!earlier.completed || !DriverFailures.empty())
-            return {"violated", "the earlier installation did not complete: " + Boxes(earlier)};
+            return {"violated", "the earlier installation did not complete: " + Boxes(earlier), ""};
+        Earlier.Take();
     }
     const Registration before = ReadRegistration();
 
@@ -214,9 +287,9 @@ Outcome RunJob(const Job& job) {
         ExpectEndedByItself(c, run, 0, "clean run");
         c.Expect(run.completed && run.boxes.size() == 1, "clean run: boxes " + Boxes(run));
         ExpectComplete(c, folder, "clean run");
-        return {c.ok() ? "kept" : "violated", c.first()};
+        return {c.ok() ? "kept" : "violated", c.first(), Boxes(run)};
     }
-    if (!Traced(trace, job.target)) return {"unreached", "the run never made this call: " + Boxes(run)};
+    if (!Traced(trace, job.target)) return {"unreached", "the run never made this call", Boxes(run)};
     if (job.way == "end") {
         ExpectEndedByItself(c, run, kEndedExitCode, "ended run");
         ExpectWholeFiles(c, folder, false);
@@ -246,7 +319,7 @@ Outcome RunJob(const Job& job) {
     ExpectEndedByItself(c, second, 0, "second run");
     c.Expect(second.completed, "second run: no completion box; boxes " + Boxes(second));
     ExpectComplete(c, folder, "second run");
-    return {c.ok() ? "kept" : "violated", c.first()};
+    return {c.ok() ? "kept" : "violated", c.first(), Boxes(run)};
 }
 
 std::string OneLine(std::string text) {
@@ -276,7 +349,7 @@ int main(int argc, char** argv) {
         const Outcome o = RunJob(job);
         std::ofstream results(argv[2], std::ios::app);
         results << job.scenario << '\t' << job.way << '\t' << job.target << '\t' << o.result << '\t'
-                << OneLine(o.detail) << '\n';
+                << OneLine(o.detail) << '\t' << OneLine(o.boxes) << '\n';
     }
     return 0;
 }
