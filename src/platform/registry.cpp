@@ -147,7 +147,9 @@ std::vector<std::string> TRegistry::GetValueNames() const {
 
 std::string TRegistry::ReadString(const std::string& name) const {
     RegDataInfo info;
-    if (!GetDataInfo(name, info)) return std::string();
+    const LONG queried = QueryDataInfo(name, info);
+    if (queried == ERROR_FILE_NOT_FOUND) return std::string();
+    if (queried != ERROR_SUCCESS) Raise("Failed to get data for", name, queried);
     if (info.type != RegDataType::String && info.type != RegDataType::ExpandString)
         Raise("Invalid data type for", name, ERROR_INVALID_DATATYPE);
     // Room for the stored bytes, an odd last byte and a terminator the value may lack.

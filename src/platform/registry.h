@@ -46,7 +46,8 @@ public:
     int GetDataSize(const std::string& name) const;  // -1 when the value cannot be queried
     std::vector<std::string> GetValueNames() const;
 
-    // A missing value reads as ""; a value that is neither REG_SZ nor REG_EXPAND_SZ raises.
+    // A missing value reads as ""; a value that is neither REG_SZ nor REG_EXPAND_SZ, or one that cannot be
+    // queried, raises.
     std::string ReadString(const std::string& name) const;
     // A missing value or one of another type raises.
     int ReadInteger(const std::string& name) const;

@@ -115,6 +115,7 @@ TEST_F(RegistryTest, HasValueTellsAMissingValueFromOneThatCannotBeQueried) {
     ASSERT_TRUE(writer.OpenKey(scratch.path(), false));
     EXPECT_FALSE(writer.ValueExists("text"));
     EXPECT_THROW(writer.HasValue("text"), RegistryError);
+    EXPECT_THROW(writer.ReadString("text"), RegistryError);
 }
 
 TEST_F(RegistryTest, WithNoOpenKeyReadsFindNothingAndWritesLandNowhere) {
