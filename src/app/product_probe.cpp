@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "platform/named_mapping.h"
+#include "platform/pause.h"
 #include "platform/window_class.h"
 #include "state/product_identity.h"
 
@@ -16,8 +17,8 @@ bool ProductNotRunning() {
 }
 
 void RequestProductQuit() {
-    if (HWND window = platform::FindTopLevelWindow(kProductWindowClass)) ::PostMessageW(window, WM_QUIT, 0, 0);
-    ::Sleep(kProductQuitPauseMs);
+    if (HWND window = platform::FindTopLevelWindow(kProductWindowClass)) platform::PostQuitTo(window);
+    platform::Pause(kProductQuitPauseMs);
 }
 
 }  // namespace quon::app

@@ -59,11 +59,15 @@ void RemoveProfileOnlySettings() {
 
 }  // namespace
 
-void ShowCompletionBox() {
+bool ShowCompletionBox() {
+    const int readFailures = lang::LangReadFailures();
     const std::string product = lang::LangString(lang::entry::kProgName) + " " + ProgVersion + "\r\n" + lang::LangString(lang::entry::kProgDescr0);
     const std::string text = lang::LangFormat(lang::entry::kInstallDone, {product});
+    // A module that could not be read has shown its message: no box of empty or partial texts follows it.
+    if (lang::LangReadFailures() != readFailures) return false;
     platform::Ui().messageBoxEx(nullptr, text, ProgCaption, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL | MB_TOPMOST,
                                 lang::MessageBoxLanguage());
+    return true;
 }
 
 // Files that were reported one by one: the installation is not complete, and the user learns what to do.
@@ -131,8 +135,7 @@ void FinishSetup() {
         ShowFailedFilesBox(failed);
         return;
     }
-    ShowCompletionBox();
-    if (RunAfterInstall) integration::RunProgram();
+    if (ShowCompletionBox() && RunAfterInstall) integration::RunProgram();
 }
 
 }  // namespace quon::app

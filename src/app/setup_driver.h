@@ -12,9 +12,9 @@ extern std::string OsDescription;
 bool PrepareSetup();
 void FinishSetup();
 
-// The boxes that end the finishing phase: the success in the selected module's words, or how many files
-// could not be installed.
-void ShowCompletionBox();
+// The boxes that end the finishing phase: the success in the selected module's words (false, and no box,
+// when the module could not be read for them), or how many files could not be installed.
+bool ShowCompletionBox();
 void ShowFailedFilesBox(int count);
 
 }  // namespace quon::app

@@ -278,6 +278,11 @@ void TSetupForm::ReturnToPathEdit() {
 
 void RunSetupWizard() {
     TSetupForm form;
+    // Without its windows the wizard can ask nothing: that is said, and nothing is installed.
+    if (!form.IsWhole()) {
+        state::ShowError("Can't open the setup window.", "Не удаётся открыть окно установки.");
+        return;
+    }
     platform::Application().Run(form);
 }
 

@@ -52,7 +52,8 @@ private:
     void ReturnToPathEdit();
 };
 
-// Creates the wizard as the application's main form and runs the message loop until the wizard closes.
+// Creates the wizard as the application's main form and runs the message loop until the wizard closes; a wizard
+// whose window cannot be made is reported in a box, and nothing is confirmed.
 void RunSetupWizard();
 
 }  // namespace quon::app

@@ -6,6 +6,7 @@
 #include "integration/uninstall_path.h"
 #include "platform/errors.h"
 #include "platform/handles.h"
+#include "platform/system_info.h"
 #include "state/shared_state.h"
 
 namespace quon::integration {
@@ -17,15 +18,10 @@ namespace {
 
 using state::SettingsRegistry;
 
-bool IsNtPlatform() {
-    OSVERSIONINFOW info = {};
-    info.dwOSVersionInfoSize = sizeof info;
-    return ::GetVersionExW(&info) && info.dwPlatformId == VER_PLATFORM_WIN32_NT;
-}
-
-// Reads a string value of the open key into target when it exists; a value of another type raises.
+// Reads a string value of the open key into target when it exists; a value of another type, or one that is
+// there and cannot be read, raises.
 void ReadIfPresent(const char* name, std::string& target) {
-    if (SettingsRegistry->ValueExists(name)) target = SettingsRegistry->ReadString(name);
+    if (SettingsRegistry->HasValue(name)) target = SettingsRegistry->ReadString(name);
     AddBackslash(target);
 }
 
@@ -63,7 +59,7 @@ bool DiscoverEnvironment() {
         CommonDesktopDir.clear();
         if (SettingsRegistry->OpenKey(shellFolders, false)) {
             ReadIfPresent("Common Desktop", CommonDesktopDir);
-            if (IsNtPlatform()) ReadIfPresent("Common Programs", CommonProgramsDir);
+            if (platform::RunsOnNtPlatform()) ReadIfPresent("Common Programs", CommonProgramsDir);
         }
         SettingsRegistry->CloseKey();
 

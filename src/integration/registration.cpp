@@ -3,12 +3,14 @@
 #include <windows.h>
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "integration/entry_backup.h"
 #include "integration/environment.h"
 #include "integration/install_date.h"
+#include "integration/menu_backup.h"
 #include "integration/path_ops.h"
 #include "integration/plain_name.h"
 #include "lang/entry_names.h"
@@ -17,6 +19,7 @@
 #include "platform/file_system.h"
 #include "platform/errors.h"
 #include "platform/shell_link.h"
+#include "platform/system_info.h"
 #include "state/shared_state.h"
 
 #ifndef QUON_PRODUCT_WEB_ADDRESS
@@ -34,11 +37,11 @@ const std::vector<std::string> kEntryValueNames = {
     "DisplayName", "UninstallString", "VersionMajor", "VersionMinor", "InstallLocation",
     "InstallDate", "Publisher",       "URLInfoAbout", "HelpLink",     "URLUpdateInfo"};
 
-void WriteUninstallEntry() {
+void WriteUninstallEntry(const std::string& displayName) {
     using namespace state;
     auto& reg = *SettingsRegistry;
     const std::string helpLink = std::string(ProductWebAddress) + "/" + ProgName + ".htm";
-    reg.WriteString("DisplayName", lang::LangString(lang::entry::kProgName));
+    reg.WriteString("DisplayName", displayName);
     reg.WriteString("UninstallString", InstallDir + "uninstall.exe");
     if (ProgVersionMajor != -1) reg.WriteInteger("VersionMajor", ProgVersionMajor);
     if (ProgVersionMinor != -1) reg.WriteInteger("VersionMinor", ProgVersionMinor);
@@ -72,8 +75,14 @@ std::string LinkFileIn(const std::string& folder, const std::string& name) {
 
 bool RegisterProduct(bool desktopShortcut, int missingFiles) {
     using namespace state;
+    // Every text comes first: an entry or a link without its name is never made. A module that cannot be
+    // read has shown its message; nothing is registered then.
+    const int readFailures = lang::LangReadFailures();
+    const std::string displayName = lang::LangString(lang::entry::kProgName);
     const std::string name = LinkName(lang::entry::kProgName, ProgCaption);
     const std::string description = lang::LangText(lang::entry::kProgDescr0, false);
+    const std::string uninstallName = LinkName(lang::entry::kUninstall, "Uninstall " + ProgCaption);
+    if (lang::LangReadFailures() != readFailures) return false;
     const std::string entryKey = UninstallKeyPath + ProgName;
     const std::string shownKey = "HKEY_LOCAL_MACHINE\\" + entryKey;
     auto reportEntryFailure = [&] {
@@ -118,24 +127,38 @@ bool RegisterProduct(bool desktopShortcut, int missingFiles) {
         return installed;
     }
 
+    std::optional<EntryBackup> earlierEntry;
     try {
         SettingsRegistry->SetRootKey(HKEY_LOCAL_MACHINE);
         const bool existed = SettingsRegistry->KeyExists(entryKey);
         if (!SettingsRegistry->OpenKey(entryKey, true))
             throw platform::RegistryError("Cannot open " + entryKey);
-        const EntryBackup earlier(*SettingsRegistry, existed, kEntryValueNames);
+        earlierEntry.emplace(*SettingsRegistry, existed, kEntryValueNames);
         try {
-            WriteUninstallEntry();
-        } catch (const std::exception&) {
-            earlier.Restore(*SettingsRegistry, entryKey);
+            WriteUninstallEntry(displayName);
+        } catch (const platform::RegistryError&) {
+            earlierEntry->Restore(*SettingsRegistry, entryKey);
             throw;
         }
-    } catch (const std::exception&) {
+    } catch (const platform::RegistryError&) {
         SettingsRegistry->CloseKey();
         reportEntryFailure();
         return false;
     }
 
+    // The earlier installation's links are kept until this run's are all made: a link that cannot be made
+    // puts them back, with the earlier entry.
+    const std::string desktopLink = desktopShortcut ? LinkFileIn(CommonDesktopDir, name) : std::string();
+    const MenuBackup earlierLinks({UserMenuDir, UserMenuDirRu, CommonMenuDir}, {desktopLink});
+    // A link that could not be made is reported, and the run does not end as complete: the user would
+    // otherwise look for the product in the menu in vain. So is one whose folder was not found, which is
+    // not made at all (it would land under the current folder).
+    std::string failedLink;
+    auto link = [&](const std::string& target, const std::string& folder, const std::string& file) {
+        const std::string path = LinkFileIn(folder, file);
+        if (!CreateShortcut(target, path, description) && failedLink.empty())
+            failedLink = path.empty() ? folder + file + ".lnk" : path;
+    };
     try {
         DeleteFolder(UserMenuDir);
         DeleteFolder(UserMenuDirRu);
@@ -143,14 +166,26 @@ bool RegisterProduct(bool desktopShortcut, int missingFiles) {
         // A menu folder whose base was not found would be relative to wherever the setup was started.
         if (IsFullPath(CommonMenuDir)) platform::CreateFolder(CommonMenuDir);
         // A link is made only to a file that is there.
-        const std::string uninstallName = LinkName(lang::entry::kUninstall, "Uninstall " + ProgCaption);
         if (platform::IsExistingFile(product)) {
-            CreateShortcut(product, LinkFileIn(CommonMenuDir, name), description);
-            if (desktopShortcut) CreateShortcut(product, LinkFileIn(CommonDesktopDir, name), description);
+            link(product, CommonMenuDir, name);
+            if (desktopShortcut) link(product, CommonDesktopDir, name);
         }
-        CreateShortcut(uninstaller, LinkFileIn(CommonMenuDir, uninstallName), description);
+        link(uninstaller, CommonMenuDir, uninstallName);
     } catch (const std::exception&) {
-        // A shortcut that could not be made is not reported; the installation itself is complete.
+        failedLink = CommonMenuDir;  // no text for a link's name
+    }
+    if (!failedLink.empty()) {
+        // The run is not complete: the earlier registration comes back as it was.
+        earlierLinks.Restore();
+        try {
+            earlierEntry->Restore(*SettingsRegistry, entryKey);
+        } catch (const platform::RegistryError&) {
+            // The box below names the failure; the entry stays as this run wrote it.
+        }
+        SettingsRegistry->CloseKey();
+        OpenSettingsKey();
+        ShowError("Can't create the shortcut " + failedLink + ".", "Не удаётся создать ярлык " + failedLink + ".");
+        return false;
     }
     SettingsRegistry->CloseKey();
     OpenSettingsKey();  // left open for the next user of the accessor
@@ -193,9 +228,8 @@ bool DeleteFolder(const std::string& path) {
 }
 
 std::string FormatInstallDate() {
-    SYSTEMTIME now;
-    ::GetLocalTime(&now);
-    return FormatInstallDate(now.wYear, now.wMonth, now.wDay);
+    const platform::LocalDate today = platform::TodayLocal();
+    return FormatInstallDate(today.year, today.month, today.day);
 }
 
 }  // namespace quon::integration

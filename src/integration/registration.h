@@ -9,7 +9,8 @@ extern const char* const ProductWebAddress;
 
 // Installs the payload and then registers it. missingFiles counts files of this installation that are
 // already known to be missing (reported earlier): an installation that is not complete leaves the
-// registration as it was. False when the installation stopped early or its entry could not be written.
+// registration as it was. False when the installation stopped early, its entry could not be written or a
+// link could not be made, each reported in a box.
 bool RegisterProduct(bool desktopShortcut, int missingFiles = 0);
 void RemoveAutoStart();
 // A link with the target's folder as working directory, no arguments, show command SW_SHOW and the target as

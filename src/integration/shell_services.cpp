@@ -1,8 +1,5 @@
 #include "integration/shell_services.h"
 
-#include <objbase.h>
-#include <ole2.h>
-#include <shellapi.h>
 #include <shlobj.h>
 
 #include "platform/file_system.h"
@@ -27,15 +24,13 @@ int CALLBACK BrowseCallback(HWND window, UINT message, LPARAM, LPARAM data) {
 bool BrowseForFolder(const std::string& title, std::string& path) {
     if (path.empty() || !platform::IsExistingFolder(path)) path.clear();
 
-    platform::com_ptr<IMalloc> allocator;
-    if (FAILED(::SHGetMalloc(allocator.put())) || !allocator) return false;
-    // The display name of the chosen item, MAX_PATH characters of UTF-16.
-    auto* buffer = static_cast<wchar_t*>(allocator->Alloc(MAX_PATH * sizeof(wchar_t)));
+    platform::ShellMemory memory;
+    // The display name of the chosen item.
+    wchar_t* buffer = memory.AllocateNameBuffer();
     if (!buffer) return false;
-    platform::scope_exit freeBuffer([&] { allocator->Free(buffer); });
-    buffer[0] = L'\0';
+    platform::scope_exit freeBuffer([&] { memory.Free(buffer); });
 
-    ::OleInitialize(nullptr);  // the new dialog style needs OLE on this thread; left initialised
+    platform::InitializeOleForThisThread();
 
     const std::wstring wideTitle = platform::Wide(title);
     BROWSEINFOW info = {};
@@ -50,7 +45,7 @@ bool BrowseForFolder(const std::string& title, std::string& path) {
     LPITEMIDLIST chosen = platform::Ui().shBrowseForFolder(&info);
     if (!chosen) return false;
     path = platform::PathFromIdList(chosen);
-    allocator->Free(chosen);
+    memory.Free(chosen);
     return true;
 }
 

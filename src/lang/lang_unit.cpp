@@ -56,11 +56,14 @@ ModuleText WithCodePage(const std::string& name, std::string bytes) {
     return ModuleText{std::move(bytes), codePage};
 }
 
+int ReadFailures = 0;
+
 // The selected module's text, read again from its start; nothing after the read-failure message.
 std::optional<ModuleText> ReadSelected() {
     if (!IsListed(CurrentModuleIndex) || !SelectedModule.IsBound()) return std::nullopt;
     std::string text;
     if (!SelectedModule.ReadAll(text)) {
+        ++ReadFailures;
         ShowLangFileError(LangModuleFiles[CurrentModuleIndex]);
         return std::nullopt;
     }
@@ -73,6 +76,7 @@ std::optional<ModuleText> ReadFallback() {
     if (!IsListed(index)) return std::nullopt;
     std::string text;
     if (!ReadModuleFileOnce(ModulePath(index), text)) {
+        ++ReadFailures;
         ShowLangFileError(LangModuleFiles[index]);
         return std::nullopt;
     }
@@ -249,6 +253,8 @@ void ShowLangFileError(const std::string& name) {
     state::ShowError("Can't handle the language support file " + name,
                      "Не удаётся работать с файлом языковой поддержки " + name);
 }
+
+int LangReadFailures() { return ReadFailures; }
 
 void CloseLanguageFile() { SelectedModule.Close(); }
 

@@ -17,6 +17,7 @@ extern int MessageLangId;       // -1 until a module is selected; low 16 bits ar
 bool LoadLanguage();
 void SelectLanguage(int index);
 
+// A lookup whose module cannot be read shows its message and gives an empty text.
 std::string LangString(const std::string& key);
 std::string LangText(const std::string& key, bool skipFirst);
 // The first value line of the entry in the fallback module alone (Russian or English, as RussianUi says).
@@ -27,6 +28,9 @@ void ShowLangWarning(const std::string& text);
 // The language identifier that a box with module texts passes: the low 16 bits of MessageLangId.
 unsigned short MessageBoxLanguage();
 void ShowLangFileError(const std::string& name);
+// How many lookups so far found their module unreadable: a caller that needs its texts compares the count
+// before and after its lookups.
+int LangReadFailures();
 
 // Closes the selected module's file (the driver does so when the wizard was cancelled).
 void CloseLanguageFile();

@@ -16,6 +16,7 @@
 #include "platform/file_links.h"
 #include "platform/file_system.h"
 #include "platform/folder_rights.h"
+#include "platform/pause.h"
 #include "platform/resources.h"
 #include "progress/setup_progress.h"
 #include "state/product_identity.h"
@@ -171,9 +172,9 @@ namespace {
 // Each file costs one pause, made while its copy was flushed unless no copy was written; the wait goes on
 // only for a file that should be there and is not yet.
 void WaitForFile(const std::string& dest, FileOutcome outcome, bool paused) {
-    if (!paused) ::Sleep(kFileWaitMs);
+    if (!paused) platform::Pause(kFileWaitMs);
     if (outcome == FileOutcome::kFailed) return;
-    for (int i = 0; i < kMaxExtraFileWaits && !platform::IsExistingFile(dest); ++i) ::Sleep(kFileWaitMs);
+    for (int i = 0; i < kMaxExtraFileWaits && !platform::IsExistingFile(dest); ++i) platform::Pause(kFileWaitMs);
 }
 
 }  // namespace
@@ -218,7 +219,7 @@ bool InstallFiles() {
         // The file's pause is made while its copy goes to disk, so the flush costs no time of its own.
         bool paused = false;
         const FileOutcome outcome = InstallFile(EntryStem(entry), fileType, dest, true, buffer, [&paused] {
-            ::Sleep(kFileWaitMs);
+            platform::Pause(kFileWaitMs);
             paused = true;
         });
 

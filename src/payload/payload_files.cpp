@@ -17,20 +17,7 @@ bool WriteWholeFile(const std::string& path, const void* data, std::size_t size,
     // through.
     platform::unique_file file = platform::OpenFile(path, GENERIC_READ | GENERIC_WRITE, 0, CREATE_NEW);
     if (!file) return false;
-    // The buffer goes out in pieces of 1 MB: under Wine one write of several MB into a new file costs
-    // several times as much. A full disk may accept part of a piece and still report success: the count
-    // decides.
-    constexpr std::size_t kPiece = 1 << 20;
-    const char* next = static_cast<const char*>(data);
-    bool ok = true;
-    for (std::size_t left = size; ok && left > 0;) {
-        const DWORD piece = static_cast<DWORD>(left < kPiece ? left : kPiece);
-        DWORD written = 0;
-        ok = ::WriteFile(file.get(), next, piece, &written, nullptr) && written == piece;
-        next += piece;
-        left -= piece;
-    }
-    if (!ok) {
+    if (!platform::WriteAll(file, data, size)) {
         file.reset();
         platform::RemoveFile(path);
         return false;

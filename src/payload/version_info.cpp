@@ -22,10 +22,8 @@ int ReadFixedField(const std::string& fileName, LONG offset, DWORD width) {
     if (!platform::IsExistingFile(fileName)) return 0;
     const platform::unique_file file = platform::OpenFile(fileName, GENERIC_READ, 0, OPEN_EXISTING);
     if (!file) return 0;
-    if (::SetFilePointer(file.get(), offset, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) return 0;
     unsigned char bytes[2] = {0, 0};
-    DWORD got = 0;
-    if (!::ReadFile(file.get(), bytes, width, &got, nullptr) || got < width) return 0;
+    if (!platform::ReadAt(file, offset, bytes, width)) return 0;
     return width == 1 ? bytes[0] : bytes[0] | (bytes[1] << 8);
 }
 

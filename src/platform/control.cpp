@@ -147,6 +147,15 @@ HBRUSH TControl::OnCtlColor(UINT message, HDC dc) {
     return ::GetSysColorBrush(COLOR_BTNFACE);
 }
 
+bool TWinContainer::IsWhole() const {
+    if (!Handle()) return false;
+    for (const TControl* child : children_) {
+        if (!child->Handle()) return false;
+        if (child->IsContainer() && !static_cast<const TWinContainer*>(child)->IsWhole()) return false;
+    }
+    return true;
+}
+
 std::vector<TControl*> TWinContainer::TabOrderedChildren() const {
     std::vector<TControl*> ordered = children_;
     std::stable_sort(ordered.begin(), ordered.end(),

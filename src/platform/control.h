@@ -108,6 +108,8 @@ class TWinContainer : public TControl {
 public:
     bool IsContainer() const override { return true; }
     const std::vector<TControl*>& Children() const { return children_; }
+    // Whether this window and every window inside it were made.
+    bool IsWhole() const;
     // The children in tab order (then creation order).
     std::vector<TControl*> TabOrderedChildren() const;
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/fault_injection.h"
+
 namespace quon::platform {
 
 BackgroundFlush::BackgroundFlush(unique_file file) noexcept : file_(std::move(file)) {
@@ -9,8 +11,9 @@ BackgroundFlush::BackgroundFlush(unique_file file) noexcept : file_(std::move(fi
     // stack is small (the program's default would be reserved and, under Wine, counted in the memory that
     // the installation holds at its peak).
     constexpr SIZE_T kStackBytes = 64 * 1024;
-    thread_.reset(::CreateThread(nullptr, kStackBytes, &BackgroundFlush::Run, this,
-                                 STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr));
+    thread_.reset(QUON_FALLIBLE("CreateThread", static_cast<HANDLE>(nullptr), ERROR_NOT_ENOUGH_MEMORY,
+                                ::CreateThread(nullptr, kStackBytes, &BackgroundFlush::Run, this,
+                                               STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr)));
     if (!thread_) FlushAndClose();
 }
 
@@ -30,9 +33,11 @@ DWORD WINAPI BackgroundFlush::Run(void* self) noexcept {
 }
 
 void BackgroundFlush::FlushAndClose() noexcept {
-    const bool flushed = file_ && ::FlushFileBuffers(file_.get());
-    // A close can still fail to write what the system held back; that counts as much as the flush.
-    const bool closed = file_ && ::CloseHandle(file_.release());
+    const bool flushed =
+        file_ && QUON_FALLIBLE("FlushFileBuffers", FALSE, ERROR_DISK_FULL, ::FlushFileBuffers(file_.get()));
+    // A close can still fail to write what the system held back; that counts as much as the flush. Even a
+    // close that fails leaves no handle behind.
+    const bool closed = file_ && ::CloseHandle(file_.release()) && !QUON_FAILS_AFTER("CloseHandle", ERROR_DISK_FULL);
     ok_ = flushed && closed;
 }
 

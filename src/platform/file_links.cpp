@@ -5,6 +5,8 @@
 #include "platform/handles.h"
 #include "platform/wide_text.h"
 
+#include "platform/fault_injection.h"
+
 namespace quon::platform {
 namespace {
 
@@ -30,9 +32,10 @@ std::wstring WithoutFinalBackslash(std::wstring path) {
 }
 
 unique_file OpenExisting(const std::wstring& path, DWORD access, DWORD flags) {
-    return unique_file(::CreateFileW(path.c_str(), access,
-                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr));
+    return unique_file(QUON_FALLIBLE("CreateFileW(link check)", INVALID_HANDLE_VALUE, ERROR_SHARING_VIOLATION,
+                                     ::CreateFileW(path.c_str(), access,
+                                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr)));
 }
 
 // Where an open file or folder really is, as "C:\..." or "\\server\..."; empty when that is not known.
@@ -117,7 +120,9 @@ StaleRemoval RemoveStaleFile(const std::string& path) {
             return StaleRemoval::kFailed;
         return StaleRemoval::kGone;  // the name goes when the handle closes, here
     }
-    return ::DeleteFileW(wide.c_str()) ? StaleRemoval::kGone : StaleRemoval::kFailed;
+    return QUON_FALLIBLE("DeleteFileW(stale)", FALSE, ERROR_ACCESS_DENIED, ::DeleteFileW(wide.c_str()))
+               ? StaleRemoval::kGone
+               : StaleRemoval::kFailed;
 }
 
 }  // namespace quon::platform

@@ -2,6 +2,7 @@
 #pragma once
 #include <windows.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ bool DeleteFolderTree(const std::string& path);
 unique_file OpenFile(const std::string& path, DWORD access, DWORD share, DWORD disposition);
 // Reads an open file from its first byte to its end into text (empty on failure); false when a read fails.
 bool ReadFromStart(const unique_file& file, std::string& text);
+// Reads exactly size bytes from offset; false when they cannot all be read.
+bool ReadAt(const unique_file& file, LONG offset, void* bytes, DWORD size);
+// Writes size bytes at the file's current position; false unless every byte was written. A full disk may
+// take part of a write and still report success: the count decides.
+bool WriteAll(const unique_file& file, const void* data, std::size_t size);
 bool RemoveFile(const std::string& path);
 // Puts from in place of to in one step, replacing it, written through to the disk.
 bool MoveFileReplacing(const std::string& from, const std::string& to);

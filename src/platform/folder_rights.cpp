@@ -4,12 +4,15 @@
 
 #include "platform/wide_text.h"
 
+#include "platform/fault_injection.h"
+
 namespace quon::platform {
 
 unique_hlocal ProductFolderDescriptor() {
     PSECURITY_DESCRIPTOR descriptor = nullptr;
-    if (!::ConvertStringSecurityDescriptorToSecurityDescriptorW(kProductFolderRights, SDDL_REVISION_1,
-                                                                &descriptor, nullptr))
+    if (!QUON_FALLIBLE("ConvertStringSecurityDescriptorToSecurityDescriptorW", FALSE, ERROR_NOT_ENOUGH_MEMORY,
+                       ::ConvertStringSecurityDescriptorToSecurityDescriptorW(kProductFolderRights, SDDL_REVISION_1,
+                                                                              &descriptor, nullptr)))
         return unique_hlocal();
     return unique_hlocal(descriptor);
 }
@@ -21,7 +24,8 @@ bool CreateWithRights(const std::wstring& path) {
     // Without the descriptor the folder would take the drive's rights: it is not made at all.
     if (!descriptor) return false;
     SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor.get(), FALSE};
-    return ::CreateDirectoryW(path.c_str(), &attributes) != FALSE;
+    return QUON_FALLIBLE("CreateDirectoryW(product)", FALSE, ERROR_ACCESS_DENIED,
+                         ::CreateDirectoryW(path.c_str(), &attributes)) != FALSE;
 }
 
 bool IsFolder(const std::wstring& path) {

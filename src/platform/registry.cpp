@@ -1,6 +1,7 @@
 #include "platform/registry.h"
 
 #include "platform/errors.h"
+#include "platform/fault_injection.h"
 #include "platform/wide_text.h"
 
 namespace quon::platform {
@@ -42,10 +43,12 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
     HKEY opened = nullptr;
     LONG status;
     if (canCreate) {
-        status = ::RegCreateKeyExW(root_, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access_, nullptr,
-                                   &opened, nullptr);
+        status = QUON_FALLIBLE("RegCreateKeyExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+                               ::RegCreateKeyExW(root_, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access_,
+                                                 nullptr, &opened, nullptr));
     } else {
-        status = ::RegOpenKeyExW(root_, path.c_str(), 0, access_, &opened);
+        status = QUON_FALLIBLE("RegOpenKeyExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+                               ::RegOpenKeyExW(root_, path.c_str(), 0, access_, &opened));
     }
     if (status != ERROR_SUCCESS) return false;
     current_.reset(opened);
@@ -62,25 +65,42 @@ void TRegistry::CloseKey() {
 
 bool TRegistry::KeyExists(const std::string& key) const {
     HKEY probe = nullptr;
-    if (::RegOpenKeyExW(root_, WithoutTrailingBackslash(key).c_str(), 0, KEY_QUERY_VALUE, &probe) != ERROR_SUCCESS)
+    if (QUON_FALLIBLE("RegOpenKeyExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+                      ::RegOpenKeyExW(root_, WithoutTrailingBackslash(key).c_str(), 0, KEY_QUERY_VALUE, &probe)) !=
+        ERROR_SUCCESS)
         return false;
     ::RegCloseKey(probe);
     return true;
 }
 
 bool TRegistry::DeleteKey(const std::string& key) {
-    return ::RegDeleteKeyW(root_, WithoutTrailingBackslash(key).c_str()) == ERROR_SUCCESS;
+    return QUON_FALLIBLE("RegDeleteKeyW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+                         ::RegDeleteKeyW(root_, WithoutTrailingBackslash(key).c_str())) == ERROR_SUCCESS;
+}
+
+LONG TRegistry::QueryDataInfo(const std::string& name, RegDataInfo& info) const {
+    info = {};
+    if (!current_) return ERROR_FILE_NOT_FOUND;
+    DWORD type = 0, size = 0;
+    const LONG status =
+        QUON_FALLIBLE("RegQueryValueExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+                      ::RegQueryValueExW(current_.get(), Wide(name).c_str(), nullptr, &type, nullptr, &size));
+    if (status != ERROR_SUCCESS) return status;
+    info.type = RegDataTypeOf(type);
+    info.dataSize = static_cast<int>(size);
+    return ERROR_SUCCESS;
 }
 
 bool TRegistry::GetDataInfo(const std::string& name, RegDataInfo& info) const {
-    info = {};
-    if (!current_) return false;
-    DWORD type = 0, size = 0;
-    if (::RegQueryValueExW(current_.get(), Wide(name).c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
-        return false;
-    info.type = RegDataTypeOf(type);
-    info.dataSize = static_cast<int>(size);
-    return true;
+    return QueryDataInfo(name, info) == ERROR_SUCCESS;
+}
+
+bool TRegistry::HasValue(const std::string& name) const {
+    RegDataInfo info;
+    const LONG status = QueryDataInfo(name, info);
+    if (status == ERROR_SUCCESS) return true;
+    if (status == ERROR_FILE_NOT_FOUND) return false;
+    Raise("Failed to query", name, status);
 }
 
 bool TRegistry::ValueExists(const std::string& name) const {
@@ -103,13 +123,16 @@ std::vector<std::string> TRegistry::GetValueNames() const {
     std::vector<std::string> names;
     if (!current_) return names;
     DWORD count = 0, maxNameLen = 0;
-    LONG status = ::RegQueryInfoKeyW(current_.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count,
-                                     &maxNameLen, nullptr, nullptr, nullptr);
+    LONG status = QUON_FALLIBLE("RegQueryInfoKeyW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+                                ::RegQueryInfoKeyW(current_.get(), nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                   nullptr, &count, &maxNameLen, nullptr, nullptr, nullptr));
     if (status != ERROR_SUCCESS) Raise("Failed to list the values of", currentPath_, status);
     std::wstring buffer(maxNameLen + 1, L'\0');
     for (DWORD i = 0;; ++i) {
         DWORD len = static_cast<DWORD>(buffer.size());
-        status = ::RegEnumValueW(current_.get(), i, buffer.data(), &len, nullptr, nullptr, nullptr, nullptr);
+        status = QUON_FALLIBLE(
+            "RegEnumValueW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+            ::RegEnumValueW(current_.get(), i, buffer.data(), &len, nullptr, nullptr, nullptr, nullptr));
         if (status == ERROR_NO_MORE_ITEMS) break;
         if (status == ERROR_MORE_DATA) {  // a longer name arrived since the query
             buffer.resize(buffer.size() * 2 + 256);
@@ -124,14 +147,17 @@ std::vector<std::string> TRegistry::GetValueNames() const {
 
 std::string TRegistry::ReadString(const std::string& name) const {
     RegDataInfo info;
-    if (!GetDataInfo(name, info)) return std::string();
+    const LONG queried = QueryDataInfo(name, info);
+    if (queried == ERROR_FILE_NOT_FOUND) return std::string();
+    if (queried != ERROR_SUCCESS) Raise("Failed to get data for", name, queried);
     if (info.type != RegDataType::String && info.type != RegDataType::ExpandString)
         Raise("Invalid data type for", name, ERROR_INVALID_DATATYPE);
     // Room for the stored bytes, an odd last byte and a terminator the value may lack.
     std::wstring data(static_cast<size_t>(info.dataSize) / sizeof(wchar_t) + 2, L'\0');
     DWORD type = 0, size = static_cast<DWORD>((data.size() - 1) * sizeof(wchar_t));
-    LONG status = ::RegQueryValueExW(current_.get(), Wide(name).c_str(), nullptr, &type,
-                                     reinterpret_cast<BYTE*>(data.data()), &size);
+    LONG status = QUON_FALLIBLE("RegQueryValueExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+                                ::RegQueryValueExW(current_.get(), Wide(name).c_str(), nullptr, &type,
+                                                   reinterpret_cast<BYTE*>(data.data()), &size));
     if (status != ERROR_SUCCESS) Raise("Failed to get data for", name, status);
     if (type != REG_SZ && type != REG_EXPAND_SZ) Raise("Invalid data type for", name, ERROR_INVALID_DATATYPE);
     data.resize(size / sizeof(wchar_t));
@@ -143,8 +169,9 @@ std::string TRegistry::ReadString(const std::string& name) const {
 int TRegistry::ReadInteger(const std::string& name) const {
     if (!current_) Raise("Failed to get data for", name, ERROR_INVALID_HANDLE);
     DWORD type = 0, value = 0, size = sizeof(value);
-    LONG status =
-        ::RegQueryValueExW(current_.get(), Wide(name).c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
+    LONG status = QUON_FALLIBLE("RegQueryValueExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+                                ::RegQueryValueExW(current_.get(), Wide(name).c_str(), nullptr, &type,
+                                                   reinterpret_cast<BYTE*>(&value), &size));
     if (status != ERROR_SUCCESS) Raise("Failed to get data for", name, status);
     if (type != REG_DWORD) Raise("Invalid data type for", name, ERROR_INVALID_DATATYPE);
     return static_cast<int>(value);
@@ -156,16 +183,18 @@ int TRegistry::ReadBinaryData(const std::string& name, void* buffer, int bufSize
     if ((info.type != RegDataType::Binary && info.type != RegDataType::Unknown) || info.dataSize > bufSize)
         Raise("Invalid data type for", name, ERROR_INVALID_DATATYPE);
     DWORD type = 0, size = static_cast<DWORD>(bufSize);
-    LONG status =
-        ::RegQueryValueExW(current_.get(), Wide(name).c_str(), nullptr, &type, static_cast<BYTE*>(buffer), &size);
+    LONG status = QUON_FALLIBLE("RegQueryValueExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+                                ::RegQueryValueExW(current_.get(), Wide(name).c_str(), nullptr, &type,
+                                                   static_cast<BYTE*>(buffer), &size));
     if (status != ERROR_SUCCESS) Raise("Failed to get data for", name, status);
     return static_cast<int>(size);
 }
 
 void TRegistry::Write(const std::string& name, DWORD type, const void* data, DWORD size) {
     if (!current_) Raise("Failed to set data for", name, ERROR_INVALID_HANDLE);
-    LONG status =
-        ::RegSetValueExW(current_.get(), Wide(name).c_str(), 0, type, static_cast<const BYTE*>(data), size);
+    LONG status = QUON_FALLIBLE(
+        "RegSetValueExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+        ::RegSetValueExW(current_.get(), Wide(name).c_str(), 0, type, static_cast<const BYTE*>(data), size));
     if (status != ERROR_SUCCESS) Raise("Failed to set data for", name, status);
 }
 
@@ -214,7 +243,8 @@ void TRegistry::WriteRawValue(const std::string& name, DWORD type, const std::st
 
 bool TRegistry::DeleteValue(const std::string& name) {
     if (!current_) return false;
-    return ::RegDeleteValueW(current_.get(), Wide(name).c_str()) == ERROR_SUCCESS;
+    return QUON_FALLIBLE("RegDeleteValueW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+                         ::RegDeleteValueW(current_.get(), Wide(name).c_str())) == ERROR_SUCCESS;
 }
 
 }  // namespace quon::platform

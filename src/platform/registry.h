@@ -38,12 +38,16 @@ public:
     bool DeleteKey(const std::string& key);
 
     bool ValueExists(const std::string& name) const;
+    // Like ValueExists, but a value that is there and cannot be queried raises instead of counting as
+    // missing.
+    bool HasValue(const std::string& name) const;
     bool GetDataInfo(const std::string& name, RegDataInfo& info) const;
     RegDataType GetDataType(const std::string& name) const;
     int GetDataSize(const std::string& name) const;  // -1 when the value cannot be queried
     std::vector<std::string> GetValueNames() const;
 
-    // A missing value reads as ""; a value that is neither REG_SZ nor REG_EXPAND_SZ raises.
+    // A missing value reads as ""; a value that is neither REG_SZ nor REG_EXPAND_SZ, or one that cannot be
+    // queried, raises.
     std::string ReadString(const std::string& name) const;
     // A missing value or one of another type raises.
     int ReadInteger(const std::string& name) const;
@@ -62,6 +66,7 @@ public:
 
 private:
     void Write(const std::string& name, DWORD type, const void* data, DWORD size);
+    LONG QueryDataInfo(const std::string& name, RegDataInfo& info) const;
     HKEY root_ = HKEY_CURRENT_USER;
     REGSAM access_;
     unique_hkey current_;

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/fault_injection.h"
 #include "platform/wide_text.h"
 
 namespace quon::platform {
@@ -10,7 +11,8 @@ bool LoadResourceBytes(const std::string& name, const std::string& type, std::ve
     const HMODULE self = ::GetModuleHandleW(nullptr);
     const HRSRC found = ::FindResourceW(self, Wide(name).c_str(), Wide(type).c_str());
     if (!found) return false;
-    const HGLOBAL loaded = ::LoadResource(self, found);
+    const HGLOBAL loaded = QUON_FALLIBLE("LoadResource", static_cast<HGLOBAL>(nullptr), ERROR_NOT_ENOUGH_MEMORY,
+                                         ::LoadResource(self, found));
     const char* data = loaded ? static_cast<const char*>(::LockResource(loaded)) : nullptr;
     if (!data) return false;
     const DWORD size = ::SizeofResource(self, found);

@@ -1,8 +1,27 @@
 #include "platform/shell_folders.h"
 
+#include <ole2.h>
+
 #include "platform/wide_text.h"
 
 namespace quon::platform {
+
+ShellMemory::ShellMemory() {
+    if (FAILED(::SHGetMalloc(allocator_.put()))) allocator_.reset();
+}
+
+wchar_t* ShellMemory::AllocateNameBuffer() {
+    if (!allocator_) return nullptr;
+    auto* buffer = static_cast<wchar_t*>(allocator_->Alloc(MAX_PATH * sizeof(wchar_t)));
+    if (buffer) buffer[0] = L'\0';
+    return buffer;
+}
+
+void ShellMemory::Free(void* block) {
+    if (allocator_ && block) allocator_->Free(block);
+}
+
+void InitializeOleForThisThread() { ::OleInitialize(nullptr); }
 
 std::string PathFromIdList(LPCITEMIDLIST list) {
     wchar_t buffer[MAX_PATH] = {};

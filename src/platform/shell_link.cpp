@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/fault_injection.h"
 #include "platform/handles.h"
 #include "platform/wide_text.h"
 
@@ -21,8 +22,9 @@ namespace {
 
 void SaveShellLink(const ShellLinkFields& fields, const std::string& linkFile) {
     com_ptr<IShellLinkW> link;
-    HRESULT hr = ::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
-                                    IID_IShellLinkW, link.put_void());
+    HRESULT hr = QUON_FALLIBLE("CoCreateInstance", E_OUTOFMEMORY, ERROR_NOT_ENOUGH_MEMORY,
+                               ::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
+                                                  IID_IShellLinkW, link.put_void()));
     if (FAILED(hr) || !link) Raise("Cannot create the shell link object", hr);
     com_ptr<IPersistFile> file;
     hr = link->QueryInterface(IID_IPersistFile, file.put_void());
@@ -35,7 +37,8 @@ void SaveShellLink(const ShellLinkFields& fields, const std::string& linkFile) {
     link->SetShowCmd(fields.showCommand);
     link->SetIconLocation(Wide(fields.iconPath).c_str(), fields.iconIndex);
 
-    hr = file->Save(Wide(linkFile).c_str(), TRUE);
+    hr = QUON_FALLIBLE("IPersistFile::Save", HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+                       file->Save(Wide(linkFile).c_str(), TRUE));
     if (FAILED(hr)) Raise("Cannot save the shell link", hr);
 }
 

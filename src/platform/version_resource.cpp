@@ -8,19 +8,22 @@
 #include <new>
 #include <vector>
 
+#include "platform/fault_injection.h"
 #include "platform/wide_text.h"
 
 namespace quon::platform {
 
 bool IsExecutableFile(const std::string& path) {
     SHFILEINFOW info{};
-    return ::SHGetFileInfoW(Wide(path).c_str(), 0, &info, sizeof info, SHGFI_EXETYPE) != 0;
+    return QUON_FALLIBLE("SHGetFileInfoW", static_cast<DWORD_PTR>(0), ERROR_ACCESS_DENIED,
+                         ::SHGetFileInfoW(Wide(path).c_str(), 0, &info, sizeof info, SHGFI_EXETYPE)) != 0;
 }
 
 std::string ReadVersionString(const std::string& path, const std::string& valueName) {
     const std::wstring file = Wide(path);
     DWORD handle = 0;
-    const DWORD size = ::GetFileVersionInfoSizeW(file.c_str(), &handle);
+    const DWORD size = QUON_FALLIBLE("GetFileVersionInfoSizeW", static_cast<DWORD>(0), ERROR_ACCESS_DENIED,
+                                     ::GetFileVersionInfoSizeW(file.c_str(), &handle));
     if (size == 0) return {};
     std::vector<char> info;
     try {
@@ -28,7 +31,9 @@ std::string ReadVersionString(const std::string& path, const std::string& valueN
     } catch (const std::bad_alloc&) {
         return {};
     }
-    if (!::GetFileVersionInfoW(file.c_str(), handle, size, info.data())) return {};
+    if (!QUON_FALLIBLE("GetFileVersionInfoW", FALSE, ERROR_ACCESS_DENIED,
+                       ::GetFileVersionInfoW(file.c_str(), handle, size, info.data())))
+        return {};
     void* translations = nullptr;
     UINT length = 0;
     if (!::VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation", &translations, &length) ||

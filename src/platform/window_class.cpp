@@ -1,5 +1,6 @@
 #include "platform/window_class.h"
 
+#include "platform/fault_injection.h"
 #include "platform/wide_text.h"
 
 namespace quon::platform {
@@ -20,14 +21,15 @@ bool RegisterWindowClass(const WindowClass& windowClass) {
     wc.hCursor = windowClass.cursor;
     wc.hbrBackground = windowClass.background;
     wc.lpszClassName = name.c_str();
-    return ::RegisterClassExW(&wc) != 0;
+    return QUON_FALLIBLE("RegisterClassExW", static_cast<ATOM>(0), ERROR_NOT_ENOUGH_MEMORY, ::RegisterClassExW(&wc)) != 0;
 }
 
 HWND CreateTextWindow(DWORD exStyle, const std::string& className, const std::string& text, DWORD style,
                       const RECT& bounds, HWND parent) {
-    return ::CreateWindowExW(exStyle, Wide(className).c_str(), Wide(text).c_str(), style, bounds.left,
-                             bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
-                             nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    return QUON_FALLIBLE("CreateWindowExW", static_cast<HWND>(nullptr), ERROR_NOT_ENOUGH_MEMORY,
+                         ::CreateWindowExW(exStyle, Wide(className).c_str(), Wide(text).c_str(), style, bounds.left,
+                                           bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
+                                           parent, nullptr, ::GetModuleHandleW(nullptr), nullptr));
 }
 
 LRESULT DefaultWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -40,6 +42,23 @@ void RunThreadMessageLoop() {
         ::TranslateMessage(&msg);
         ::DispatchMessageW(&msg);
     }
+}
+
+void PostQuit() { ::PostQuitMessage(0); }
+
+bool PostQuitTo(HWND window) { return ::PostMessageW(window, WM_QUIT, 0, 0) != FALSE; }
+
+HINSTANCE ProgramInstance() { return ::GetModuleHandleW(nullptr); }
+
+SIZE ScreenSize() { return SIZE{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)}; }
+
+HBRUSH StockBrush(int brush) { return static_cast<HBRUSH>(::GetStockObject(brush)); }
+
+void ShowWindowNormal(HWND window) { ::ShowWindow(window, SW_SHOWNORMAL); }
+
+bool PlaceTopmost(HWND window, const RECT& bounds, UINT flags) {
+    return ::SetWindowPos(window, HWND_TOPMOST, bounds.left, bounds.top, bounds.right - bounds.left,
+                          bounds.bottom - bounds.top, flags) != FALSE;
 }
 
 bool SetWindowTextOf(HWND window, const std::string& text) {

@@ -34,6 +34,19 @@ LRESULT DefaultWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 // Gets and dispatches the thread's messages until WM_QUIT; an error of GetMessage (-1) does not end it.
 void RunThreadMessageLoop();
+// Tells the thread's message loop to end once the messages before it are handled.
+void PostQuit();
+// Asks a window's thread to end its message loop; false when the message could not be posted.
+bool PostQuitTo(HWND window);
+
+// The program's module, which its window classes belong to.
+HINSTANCE ProgramInstance();
+// The primary screen's size in pixels.
+SIZE ScreenSize();
+HBRUSH StockBrush(int brush);
+void ShowWindowNormal(HWND window);
+// Moves a window to bounds on top of every window that is not topmost, showing or hiding it (SWP_...).
+bool PlaceTopmost(HWND window, const RECT& bounds, UINT flags);
 
 bool SetWindowTextOf(HWND window, const std::string& text);
 

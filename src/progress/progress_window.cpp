@@ -1,11 +1,11 @@
 // The progress thread: it registers "PlainWindow", creates the window from the pending texts and serves its
 // message loop until the window is destroyed (which nothing in the setup does).
 #include <windows.h>
-#include <commctrl.h>
 
 #include <memory>
 
 #include "platform/handles.h"
+#include "platform/progress_bar.h"
 #include "platform/thread.h"
 #include "platform/window_class.h"
 #include "progress/progress_state.h"
@@ -35,7 +35,7 @@ LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
             return 0;
         }
         case WM_DESTROY:
-            ::PostQuitMessage(0);
+            platform::PostQuit();
             return 0;
         default:
             return platform::DefaultWindowProc(window, message, wParam, lParam);
@@ -51,24 +51,25 @@ bool RegisterPlainWindowClass(HINSTANCE instance) {
     wc.icon = platform::LoadIconById(instance, 0);  // finds none: the window shows no icon
     wc.smallIcon = wc.icon;
     wc.cursor = platform::LoadSystemCursor(reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    wc.background = static_cast<HBRUSH>(::GetStockObject(GRAY_BRUSH));
+    wc.background = platform::StockBrush(GRAY_BRUSH);
     wc.name = PlainWindowClass;
     return platform::RegisterWindowClass(wc);
 }
 
 void RunProgressWindow() {
-    ProgressLeft = (::GetSystemMetrics(SM_CXSCREEN) - ProgressWidth) / 2;
-    ProgressTop = (::GetSystemMetrics(SM_CYSCREEN) - ProgressHeight) / 2;
-    ::InitCommonControls();
+    const SIZE screen = platform::ScreenSize();
+    ProgressLeft = (screen.cx - ProgressWidth) / 2;
+    ProgressTop = (screen.cy - ProgressHeight) / 2;
+    platform::InitCommonControlClasses();
 
-    if (!RegisterPlainWindowClass(::GetModuleHandleW(nullptr))) return;
+    if (!RegisterPlainWindowClass(platform::ProgramInstance())) return;
     const HWND window = platform::CreateTextWindow(
         ProgressExStyle, PlainWindowClass, PendingTitle, ProgressStyle,
         RECT{ProgressLeft, ProgressTop, ProgressLeft + ProgressWidth, ProgressTop + ProgressHeight}, nullptr);
     if (!window) return;
     ProgressWindow.store(window);
     ProgressWindowCreated.store(true);
-    ::ShowWindow(window, SW_SHOWNORMAL);
+    platform::ShowWindowNormal(window);
 
     platform::RunThreadMessageLoop();
 }

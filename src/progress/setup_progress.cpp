@@ -3,8 +3,9 @@
 #include "progress/setup_progress.h"
 
 #include <windows.h>
-#include <commctrl.h>
 
+#include "platform/pause.h"
+#include "platform/progress_bar.h"
 #include "platform/window_class.h"
 #include "progress/progress_state.h"
 
@@ -34,12 +35,12 @@ bool WindowSettled() {
 // Returns once the window exists, or once it is clear that none will come. Until it returns, the new thread
 // may still be reading the pending texts.
 void WaitForProgressWindow() {
-    while (!WindowSettled()) ::Sleep(1);
+    while (!WindowSettled()) platform::WaitBriefly();
 }
 
 void PlaceProgressWindow(UINT showOrHide) {
-    ::SetWindowPos(ProgressWindow.load(), HWND_TOPMOST, ProgressLeft, ProgressTop, ProgressWidth,
-                   ProgressHeight, showOrHide);
+    const RECT bounds{ProgressLeft, ProgressTop, ProgressLeft + ProgressWidth, ProgressTop + ProgressHeight};
+    platform::PlaceTopmost(ProgressWindow.load(), bounds, showOrHide);
 }
 
 }  // namespace
@@ -81,13 +82,11 @@ void SetProgressRange(int maximum) {
     // This is where the main thread waits for a new window: the bar's handle is null until it exists.
     for (;;) {
         const bool settled = WindowSettled();
-        const HWND bar = ProgressBar.load();
-        ::SendMessageW(bar, PBM_SETRANGE32, 0, maximum);
-        if (::SendMessageW(bar, PBM_GETRANGE, FALSE, 0) == maximum || settled) return;
-        ::Sleep(1);
+        if (platform::SetProgressBarRange(ProgressBar.load(), maximum) || settled) return;
+        platform::WaitBriefly();
     }
 }
 
-void SetProgressPosition(int position) { ::SendMessageW(ProgressBar.load(), PBM_SETPOS, position, 0); }
+void SetProgressPosition(int position) { platform::SetProgressBarPosition(ProgressBar.load(), position); }
 
 }  // namespace quon::progress

@@ -73,3 +73,17 @@ add_test(NAME e2e.FaultSmallFullDrive
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/faults/run-on-small-drive ${CMAKE_BINARY_DIR} FaultSmallFullDrive
                  en_US.UTF-8 $<TARGET_FILE:e2e_tests> Faults.SmallFullDrive* 2m)
 set_tests_properties(e2e.FaultSmallFullDrive PROPERTIES LABELS e2e TIMEOUT 600 SKIP_RETURN_CODE 77)
+
+# The fault sweep's runner (script/faults), in the fault-injection build only.
+if(QUON_FAULT_INJECTION)
+    add_executable(fault-sweep ${CMAKE_CURRENT_SOURCE_DIR}/faults/sweep_main.cpp
+                               ${CMAKE_CURRENT_SOURCE_DIR}/faults/fault_support.cpp e2e_support.cpp)
+    target_include_directories(fault-sweep PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(fault-sweep PRIVATE quon_pilot gtest advapi32 ole32 uuid shell32)
+    target_compile_definitions(fault-sweep PRIVATE QUON_PAYLOAD_STAGE="${QUON_PAYLOAD_STAGE}"
+                                                   QUON_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                                   QUON_SETUP_EXE="$<TARGET_FILE:quon-setup>")
+    target_compile_options(fault-sweep PRIVATE -O1)
+    quon_warnings(fault-sweep)
+    add_dependencies(fault-sweep quon-setup)
+endif()

@@ -459,7 +459,8 @@ TEST_F(RegistrationTest, AnUnwritableEntryIsReportedAndNothingIsInstalled) {
 }
 
 // With no Programs or Desktop folder found the folders would be relative to the current folder, which the
-// setup must not touch: a "Quon" folder of the user's there keeps its content and gets no links.
+// setup must not touch: a "Quon" folder of the user's there keeps its content and gets no links. The links
+// that could not be made are reported.
 TEST_F(RegistrationTest, RelativeMenuFoldersAreNotTouched) {
     const std::string here = scratch.path() + "Startup\\";
     ASSERT_TRUE(quon::test::MakeFolder((here + "Quon")));
@@ -470,7 +471,9 @@ TEST_F(RegistrationTest, RelativeMenuFoldersAreNotTouched) {
     UserMenuDirRu = "Квон\\";
     CommonDesktopDir.clear();
 
-    ASSERT_TRUE(RegisterProduct(true));
+    EXPECT_FALSE(RegisterProduct(true));
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, "Can't create the shortcut Quon\\Quon Player.lnk.");
     EXPECT_EQ(test::ReadFileBytes(here + "Quon\\mine.txt"), "the user's");
     EXPECT_FALSE(test::FileExists(here + "Quon\\Quon Player.lnk"));
     EXPECT_FALSE(test::FileExists(here + "Quon Player.lnk"));
@@ -587,6 +590,43 @@ TEST_F(RegistrationTest, RemoveAutoStartWithoutAStartupFolderTouchesNothing) {
     RemoveAutoStart();
     EXPECT_TRUE(test::FileExists(scratch.path() + "Quon.lnk"));
     EXPECT_TRUE(ui.boxes.empty());
+}
+
+// A link that cannot be saved (a folder stands under its name) is named in a box, and the run is not
+// reported as complete; the links that could be made are there, and the installation stays.
+TEST_F(RegistrationTest, ALinkThatCannotBeMadeIsReportedAndTheRunIsNotComplete) {
+    const std::string blocked = CommonDesktopDir + "Quon Player.lnk";
+    ASSERT_TRUE(quon::test::MakeFolder(blocked));
+
+    EXPECT_FALSE(RegisterProduct(true));
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, "Can't create the shortcut " + blocked + ".");
+    EXPECT_TRUE(test::FileExists(CommonMenuDir + "Quon Player.lnk"));
+    EXPECT_TRUE(test::FileExists(CommonMenuDir + "Uninstall the program.lnk"));
+    EXPECT_EQ(test::ReadFileBytes(InstallDir + "qidemo.txt"), kPayloadText);
+    EXPECT_EQ(Entry("UninstallString").text(), InstallDir + "uninstall.exe");
+    EXPECT_EQ(SettingsRegistry->CurrentPath(), kDefaultSettingsKey);
+}
+
+// When the module cannot be read for the names, that is reported and nothing is registered: no entry, no
+// link without a name, no installation.
+TEST_F(RegistrationTest, AModuleThatCannotBeReadForTheNamesRegistersNothing) {
+    lang::CloseLanguageFile();
+    const std::string module = InstallDir + "language\\english.lng";
+    HANDLE held = ::CreateFileA(module.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+
+    const bool registered = RegisterProduct(true);
+    ::CloseHandle(held);
+    EXPECT_FALSE(registered);
+    ASSERT_FALSE(ui.boxes.empty());
+    EXPECT_EQ(ui.boxes[0].text, "Can't handle the language support file english.lng");
+    HKEY key = nullptr;
+    EXPECT_NE(::RegOpenKeyExA(HKEY_LOCAL_MACHINE, kUninstallKey.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
+    if (key) ::RegCloseKey(key);
+    EXPECT_FALSE(test::FileExists(CommonMenuDir + ".lnk"));
+    EXPECT_FALSE(test::FileExists(CommonDesktopDir + ".lnk"));
+    EXPECT_FALSE(test::FileExists(InstallDir + "qidemo.txt"));
 }
 
 }  // namespace

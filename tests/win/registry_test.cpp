@@ -103,6 +103,21 @@ TEST_F(RegistryTest, WrongTypeAndMissingValuesRaiseWhereAValueIsNeeded) {
     EXPECT_EQ(reg.ReadString("missing"), "");
 }
 
+// A value that cannot be queried (here: a key opened for writing only) is no missing value.
+TEST_F(RegistryTest, HasValueTellsAMissingValueFromOneThatCannotBeQueried) {
+    ASSERT_TRUE(reg.OpenKey(scratch.path(), true));
+    reg.WriteString("text", "x");
+    EXPECT_TRUE(reg.HasValue("text"));
+    EXPECT_FALSE(reg.HasValue("missing"));
+    reg.CloseKey();
+    TRegistry writer(KEY_SET_VALUE);
+    writer.SetRootKey(HKEY_CURRENT_USER);
+    ASSERT_TRUE(writer.OpenKey(scratch.path(), false));
+    EXPECT_FALSE(writer.ValueExists("text"));
+    EXPECT_THROW(writer.HasValue("text"), RegistryError);
+    EXPECT_THROW(writer.ReadString("text"), RegistryError);
+}
+
 TEST_F(RegistryTest, WithNoOpenKeyReadsFindNothingAndWritesLandNowhere) {
     reg.SetRootKey(HKEY_CURRENT_USER);
     EXPECT_FALSE(reg.OpenKey("Software\\QuonTests\\no\\such\\key", false));

@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(FinishingBoxes, TheCompletionBoxIsInformationOnTopInTheModulesLanguage) {
-    ShowCompletionBox();
+    EXPECT_TRUE(ShowCompletionBox());
     ASSERT_EQ(ui_.boxes.size(), 1u);
     const auto& box = ui_.boxes[0];
     EXPECT_EQ(box.function, "MessageBoxExW");
@@ -55,6 +55,21 @@ TEST_F(FinishingBoxes, TheCompletionBoxIsInformationOnTopInTheModulesLanguage) {
     EXPECT_EQ(box.caption, "Quon");
     EXPECT_EQ(box.type, 0x00042040u);  // MB_OK | MB_ICONINFORMATION | MB_TASKMODAL | MB_TOPMOST
     EXPECT_EQ(box.language, 2057);
+}
+
+// A module that cannot be read for the completion box's texts has shown its message; no box of empty texts
+// follows it, and the caller learns that none was shown (so the product is not started either).
+TEST_F(FinishingBoxes, NoCompletionBoxFollowsAModuleThatCannotBeRead) {
+    lang::CloseLanguageFile();
+    const std::string module = InstallDir + "language\\english.lng";
+    HANDLE held = ::CreateFileA(module.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const bool shown = ShowCompletionBox();
+    ::CloseHandle(held);
+    EXPECT_FALSE(shown);
+    ASSERT_FALSE(ui_.boxes.empty());
+    for (const auto& box : ui_.boxes) EXPECT_EQ(box.text, "Can't handle the language support file english.lng");
+    EXPECT_TRUE(ShowCompletionBox()) << "once the module reads again, the box comes";
 }
 
 TEST_F(FinishingBoxes, TheFailedFilesBoxCountsInBothLanguages) {

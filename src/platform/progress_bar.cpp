@@ -1,0 +1,16 @@
+#include "platform/progress_bar.h"
+
+#include <commctrl.h>
+
+namespace quon::platform {
+
+void InitCommonControlClasses() { ::InitCommonControls(); }
+
+bool SetProgressBarRange(HWND bar, int maximum) {
+    ::SendMessageW(bar, PBM_SETRANGE32, 0, maximum);
+    return ::SendMessageW(bar, PBM_GETRANGE, FALSE, 0) == maximum;
+}
+
+void SetProgressBarPosition(HWND bar, int position) { ::SendMessageW(bar, PBM_SETPOS, position, 0); }
+
+}  // namespace quon::platform
