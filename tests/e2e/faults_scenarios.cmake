@@ -79,10 +79,10 @@ if(QUON_FAULT_INJECTION)
     add_executable(fault-sweep ${CMAKE_CURRENT_SOURCE_DIR}/faults/sweep_main.cpp
                                ${CMAKE_CURRENT_SOURCE_DIR}/faults/fault_support.cpp e2e_support.cpp)
     target_include_directories(fault-sweep PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(fault-sweep PRIVATE quon_pilot gtest advapi32 ole32 uuid shell32)
+    target_link_libraries(fault-sweep PRIVATE quon_pilot quon_core gtest advapi32 ole32 uuid shell32)
     target_compile_definitions(fault-sweep PRIVATE QUON_PAYLOAD_STAGE="${QUON_PAYLOAD_STAGE}"
                                                    QUON_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-                                                   QUON_SETUP_EXE="$<TARGET_FILE:quon-setup>")
+                                                   QUON_SETUP_EXE="${QUON_SETUP_EXE}")
     target_compile_options(fault-sweep PRIVATE -O1)
     quon_warnings(fault-sweep)
     add_dependencies(fault-sweep quon-setup)
