@@ -593,19 +593,53 @@ TEST_F(RegistrationTest, RemoveAutoStartWithoutAStartupFolderTouchesNothing) {
 }
 
 // A link that cannot be saved (a folder stands under its name) is named in a box, and the run is not
-// reported as complete; the links that could be made are there, and the installation stays.
-TEST_F(RegistrationTest, ALinkThatCannotBeMadeIsReportedAndTheRunIsNotComplete) {
+// complete: the registration is put back as it was before the run (here none: no entry, no links), while
+// the installed files stay for the next run.
+TEST_F(RegistrationTest, ALinkThatCannotBeMadeIsReportedAndTheRegistrationIsPutBack) {
     const std::string blocked = CommonDesktopDir + "Quon Player.lnk";
     ASSERT_TRUE(quon::test::MakeFolder(blocked));
 
     EXPECT_FALSE(RegisterProduct(true));
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text, "Can't create the shortcut " + blocked + ".");
-    EXPECT_TRUE(test::FileExists(CommonMenuDir + "Quon Player.lnk"));
-    EXPECT_TRUE(test::FileExists(CommonMenuDir + "Uninstall the program.lnk"));
+    EXPECT_FALSE(test::FileExists(CommonMenuDir + "Quon Player.lnk"));
+    EXPECT_FALSE(test::FileExists(CommonMenuDir + "Uninstall the program.lnk"));
     EXPECT_EQ(test::ReadFileBytes(InstallDir + "qidemo.txt"), kPayloadText);
-    EXPECT_EQ(Entry("UninstallString").text(), InstallDir + "uninstall.exe");
+    HKEY key = nullptr;
+    EXPECT_NE(::RegOpenKeyExA(HKEY_LOCAL_MACHINE, kUninstallKey.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
+    if (key) ::RegCloseKey(key);
     EXPECT_EQ(SettingsRegistry->CurrentPath(), kDefaultSettingsKey);
+}
+
+// Over an earlier installation, a link that cannot be saved (the earlier Desktop link is read-only) ends the
+// run before its registration is complete: the earlier entry and every earlier link are back as they were.
+TEST_F(RegistrationTest, ALinkThatCannotBeMadeOverAnEarlierInstallationPutsItsRegistrationBack) {
+    const std::string earlierDir = InstallDir;
+    ASSERT_TRUE(RegisterProduct(true));
+    const std::string desktopLink = CommonDesktopDir + "Quon Player.lnk";
+    const std::vector<std::string> links = {CommonMenuDir + "Quon Player.lnk",
+                                            CommonMenuDir + "Uninstall the program.lnk", desktopLink};
+    std::vector<std::string> linksBefore;
+    for (const auto& link : links) linksBefore.push_back(test::ReadFileBytes(link));
+    ASSERT_TRUE(::SetFileAttributesA(desktopLink.c_str(), FILE_ATTRIBUTE_READONLY));
+    ui.boxes.clear();
+
+    InstallDir = scratch.path() + "Other\\";
+    ASSERT_TRUE(quon::test::MakeFolder(InstallDir));
+    ASSERT_TRUE(test::WriteFileBytes(InstallDir + "quon.exe", "MZ"));
+    ASSERT_TRUE(test::WriteFileBytes(InstallDir + "uninstall.exe", "MZ"));
+    payload::FileList = "qidemo.txt;";
+    EXPECT_FALSE(RegisterProduct(true));
+    ::SetFileAttributesA(desktopLink.c_str(), FILE_ATTRIBUTE_NORMAL);
+
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, "Can't create the shortcut " + desktopLink + ".");
+    EXPECT_EQ(Entry("UninstallString").text(), earlierDir + "uninstall.exe");
+    EXPECT_EQ(Entry("InstallLocation").text(), earlierDir.substr(0, earlierDir.size() - 1));
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        EXPECT_EQ(test::ReadFileBytes(links[i]), linksBefore[i]) << links[i];
+        EXPECT_EQ(test::ReadLink(links[i]).path.substr(0, earlierDir.size()), earlierDir) << links[i];
+    }
 }
 
 // When the module cannot be read for the names, that is reported and nothing is registered: no entry, no
