@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <stdexcept>
-#include <vector>
 
 #include "lang/entry_names.h"
 #include "lang/lang_unit.h"
@@ -83,11 +82,13 @@ VersionVerdict CompareVersions(VersionCarrier carrier, const std::string& temp, 
 }  // namespace
 
 FileOutcome InstallFile(const std::string& resName, const std::string& fileType, const std::string& dest,
-                        bool compare, std::vector<char>& bytes, const std::function<void()>& whileFlushing) {
+                        bool compare, const std::function<void()>& whileFlushing) {
     bool older = false;
     try {
-        // A missing resource writes nothing: an installed file stays as it is.
-        if (!platform::LoadResourceBytes(resName, fileType, bytes)) {
+        // A missing resource writes nothing: an installed file stays as it is. The bytes are written from
+        // where the program's image holds them, so no file needs memory of its own size.
+        platform::ResourceView bytes;
+        if (!platform::FindResourceView(resName, fileType, bytes)) {
             ShowCantInstall(dest);
             return FileOutcome::kFailed;
         }
@@ -96,7 +97,7 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
         if (!platform::IsExistingFile(dest)) {
             // Even a fresh file takes its name only once all its bytes are on disk: a setup that is stopped
             // meanwhile leaves no partial file under the real name.
-            if (!WriteWholeFile(temp, bytes.data(), bytes.size(), whileFlushing)) {
+            if (!WriteWholeFile(temp, bytes.data, bytes.size, whileFlushing)) {
                 ShowCantInstall(dest);
                 return FileOutcome::kFailed;
             }
@@ -106,7 +107,7 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
                 return FileOutcome::kFailed;
             }
         } else if (compare && carrier != VersionCarrier::kNone) {
-            if (!WriteWholeFile(temp, bytes.data(), bytes.size(), whileFlushing)) {
+            if (!WriteWholeFile(temp, bytes.data, bytes.size, whileFlushing)) {
                 ShowCantInstall(dest);
                 return FileOutcome::kFailed;
             }
@@ -129,7 +130,7 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
             // A type without a version: refused up front where an overwrite would be refused, and the new
             // bytes replace the installed file only once they are all on disk; no copy stays behind.
             if (!CanReplaceInstalled(dest) ||
-                !WriteWholeFile(temp, bytes.data(), bytes.size(), whileFlushing)) {
+                !WriteWholeFile(temp, bytes.data, bytes.size, whileFlushing)) {
                 ShowCantInstall(dest);
                 return FileOutcome::kFailed;
             }
@@ -181,7 +182,6 @@ bool InstallFiles() {
         }
     }
 
-    std::vector<char> buffer;  // the current file's bytes, whole; reused from file to file
     for (int k = 1; k <= count; ++k) {
         const std::string entry(FirstListEntry(FileList));
         const std::string fileType = EntryType(entry);
@@ -189,7 +189,7 @@ bool InstallFiles() {
         progress::SetProgressText(dest);
         // The file's pause is made while its copy goes to disk, so the flush costs no time of its own.
         bool paused = false;
-        const FileOutcome outcome = InstallFile(EntryStem(entry), fileType, dest, true, buffer, [&paused] {
+        const FileOutcome outcome = InstallFile(EntryStem(entry), fileType, dest, true, [&paused] {
             ::Sleep(kFileWaitMs);
             paused = true;
         });

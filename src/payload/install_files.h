@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace quon::payload {
 
@@ -18,13 +17,11 @@ extern int FailedFileCount;
 // What InstallFile left at Dest: its new bytes, the installed file it kept, or nothing it could vouch for.
 enum class FileOutcome { kWritten, kKept, kFailed };
 
-// Writes one resource to Dest, comparing versions with an installed file when Compare is set. The resource's
-// bytes are copied into bytes, a buffer that is handed from file to file so that its memory is reused.
+// Writes one resource to Dest, comparing versions with an installed file when Compare is set.
 // whileFlushing runs while the complete temporary copy is flushed to disk, before it is compared or takes
 // the real name; it is not called when no copy was written. A written file stands under Dest on return.
 FileOutcome InstallFile(const std::string& resName, const std::string& fileType, const std::string& dest,
-                        bool compare, std::vector<char>& bytes,
-                        const std::function<void()>& whileFlushing = {});
+                        bool compare, const std::function<void()>& whileFlushing = {});
 
 // How much the longest path that the setup writes under the installation folder adds to the folder's path.
 std::size_t LongestInstalledSuffix();

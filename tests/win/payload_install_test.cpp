@@ -230,8 +230,7 @@ TEST_F(PayloadTest, YesReplacesTheNewerInstalledBank) {
 
 TEST_F(PayloadTest, WithoutCompareAnOlderFileIsWrittenWithoutQuestion) {
     ASSERT_TRUE(WriteFileBytes(Path("ptbank.3bs"), BankBytes(12)));
-    std::vector<char> buffer;
-    InstallFile("PTBANK", "3bs", Path("ptbank.3bs"), false, buffer);
+    InstallFile("PTBANK", "3bs", Path("ptbank.3bs"), false);
     EXPECT_TRUE(ui_.boxes.empty());
     EXPECT_TRUE(HasBytes(Path("ptbank.3bs"), ResourceBytes("PTBANK", "3BS")));
     EXPECT_FALSE(FileExists(Path("ptbank.3bs0")));
@@ -319,8 +318,7 @@ TEST_P(QuestionAnswerTest, ProgressWindowIsHiddenDuringTheQuestionAndComesBackEm
         visibleDuringQuestion = ::IsWindowVisible(window) != 0;
         return GetParam();
     };
-    std::vector<char> buffer;
-    InstallFile("PTBANK", "3bs", Path("ptbank.3bs"), true, buffer);
+    InstallFile("PTBANK", "3bs", Path("ptbank.3bs"), true);
     ASSERT_EQ(ui_.boxes.size(), 1u);
     EXPECT_FALSE(visibleDuringQuestion);
     EXPECT_TRUE(::IsWindowVisible(window));
@@ -579,8 +577,7 @@ TEST_P(FlushWindowTest, TheRealNameKeepsItsOldStateUntilTheCopyIsOnDisk) {
     progress::SetProgressRange(1);  // returns once the window exists
     ui_.answer = [&c](const quon::test::BoxCall&) { return c.answer; };
     int calls = 0;
-    std::vector<char> buffer;
-    const FileOutcome outcome = InstallFile(c.resName, c.type, dest, true, buffer, [&] {
+    const FileOutcome outcome = InstallFile(c.resName, c.type, dest, true, [&] {
         ++calls;
         // The flush holds the copy open without sharing: its size is read from the folder.
         WIN32_FILE_ATTRIBUTE_DATA copy{};
