@@ -5,18 +5,23 @@
 #include <string>
 
 #include "platform/application.h"
+#include "platform/launch_trace.h"
 #include "platform/process_defence.h"
 #include "app/setup_driver.h"
 #include "app/setup_form.h"
 #include "state/shared_state.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    quon::platform::TraceLaunchStep("winmain");
     // The build option QUON_DLL_DEFENCE=OFF leaves the DLL search as Windows has it, for its test.
 #ifndef QUON_NO_DLL_DEFENCE
     quon::platform::RestrictDllSearch();
 #endif
+    quon::platform::TraceLaunchStep("dll_search_restricted");
     quon::state::InitSharedState();
+    quon::platform::TraceLaunchStep("shared_state");
     quon::platform::Application().Initialize();
+    quon::platform::TraceLaunchStep("com_and_common_controls");
     // Every failure the setup expects is reported where it happens; this is the last border for any
     // other, so that the user still gets a message and the process still ends normally.
     try {

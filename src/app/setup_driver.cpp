@@ -13,6 +13,7 @@
 #include "platform/file_system.h"
 #include "platform/errors.h"
 #include "platform/handles.h"
+#include "platform/launch_trace.h"
 #include "platform/ui_seam.h"
 #include "text/ascii_case.h"
 #include "state/product_identity.h"
@@ -75,24 +76,32 @@ void ShowFailedFilesBox(int count) {
 
 bool PrepareSetup() {
     SetProductIdentity();
+    platform::TraceLaunchStep("product_identity");
     if (!integration::DiscoverEnvironment()) return false;
+    platform::TraceLaunchStep("environment");
     if (!AdminRights) {
         ShowError("You have no right to install applications!", "У Вас нет права устанавливать программы!");
         return false;
     }
     if (!ProductNotRunning()) RequestProductQuit();
+    platform::TraceLaunchStep("product_probe");
     PreviousInstallDir = InstallDir;
     if (!platform::IsExistingFolder(InstallDir) && !platform::CreateFolder(InstallDir)) {
         ShowError("Can't create " + InstallDir + ".", "Не удаётся создать папку " + InstallDir + ".");
         return false;
     }
+    platform::TraceLaunchStep("install_folder");
     LangFileList = kLangModuleList;
     payload::FileList = LangFileList;
     payload::InstallFiles();  // a failure has shown its message; the language check below then stops
     PreparationFailedFiles = payload::FailedFileCount;
+    platform::TraceLaunchStep("modules_written");
     SeedDefaultProfileSettings();
     RemoveProfileOnlySettings();
-    return lang::LoadLanguage();
+    platform::TraceLaunchStep("profile_settings");
+    const bool loaded = lang::LoadLanguage();
+    platform::TraceLaunchStep("language_loaded");
+    return loaded;
 }
 
 void FinishSetup() {

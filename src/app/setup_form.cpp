@@ -13,6 +13,7 @@
 #include "payload/install_files.h"
 #include "platform/application.h"
 #include "platform/file_system.h"
+#include "platform/launch_trace.h"
 #include "platform/wide_text.h"
 #include "platform/window_class.h"
 #include "state/product_identity.h"
@@ -93,6 +94,7 @@ TSetupForm::TSetupForm()
       RunCheckBox(Add<TCheckBox>(AdvancedGroupBox, Bounds(8, 64, 540, 17))),
       PathLabeledEdit(Add<TLabeledEdit>(AdvancedGroupBox, Bounds(8, 136, 481, 24))),
       PathBitBtn(Add<TBitBtn>(AdvancedGroupBox, Bounds(496, 136, 49, 24))) {
+    platform::TraceLaunchStep("form_controls");
     CenterOnScreen();
     SetTopmost(true);
     SetIcon(kFormIcon);
@@ -143,7 +145,9 @@ TSetupForm::TSetupForm()
     PathBitBtn.OnClick = [this] { PathBitBtnClick(); };
 
     OnShow = [this] { FormShow(); };
+    platform::TraceLaunchStep("form_fonts_pictures");
     FormCreate();
+    platform::TraceLaunchStep("form_texts");
 }
 
 void TSetupForm::FormCreate() {

@@ -150,10 +150,10 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
 
 namespace {
 
-// Each file costs one pause, made while its copy was flushed unless no copy was written; the wait goes on
+// Each file costs one pause, after the bar has moved for it (the bar redraws meanwhile); the wait goes on
 // only for a file that should be there and is not yet.
-void WaitForFile(const std::string& dest, FileOutcome outcome, bool paused) {
-    if (!paused) ::Sleep(kFileWaitMs);
+void WaitForFile(const std::string& dest, FileOutcome outcome) {
+    ::Sleep(kFileWaitMs);
     if (outcome == FileOutcome::kFailed) return;
     for (int i = 0; i < kMaxExtraFileWaits && !platform::IsExistingFile(dest); ++i) ::Sleep(kFileWaitMs);
 }
@@ -187,16 +187,11 @@ bool InstallFiles() {
         const std::string fileType = EntryType(entry);
         const std::string dest = DestinationFor(state::InstallDir, entry, fileType);
         progress::SetProgressText(dest);
-        // The file's pause is made while its copy goes to disk, so the flush costs no time of its own.
-        bool paused = false;
-        const FileOutcome outcome = InstallFile(EntryStem(entry), fileType, dest, true, [&paused] {
-            ::Sleep(kFileWaitMs);
-            paused = true;
-        });
+        const FileOutcome outcome = InstallFile(EntryStem(entry), fileType, dest, true);
 
         if (outcome == FileOutcome::kFailed) ++FailedFileCount;
         progress::SetProgressPosition(k);
-        WaitForFile(dest, outcome, paused);
+        WaitForFile(dest, outcome);
         FileList = std::string(RestOfList(FileList));
     }
     progress::HideProgress();

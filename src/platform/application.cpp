@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include "platform/form.h"
+#include "platform/launch_trace.h"
 
 namespace quon::platform {
 
@@ -28,6 +29,8 @@ void TApplication::Run(TForm& mainForm) {
     if (!mainForm.Handle()) return;
     mainForm_ = &mainForm;
     mainForm.Show();
+    TraceLaunchStep("form_shown");
+    WriteLaunchTrace();
     MSG message;
     // Closing the main form posts WM_QUIT (0); -1 is an error of GetMessage itself and ends the loop too.
     while (::GetMessageW(&message, nullptr, 0, 0) > 0) Dispatch(message);
