@@ -20,8 +20,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     quon::platform::TraceLaunchStep("dll_search_restricted");
     quon::state::InitSharedState();
     quon::platform::TraceLaunchStep("shared_state");
-    quon::platform::Application().Initialize();
-    quon::platform::TraceLaunchStep("com_and_common_controls");
+    // COM waits for the wizard, which is made during the first pause of the preparation.
+    quon::platform::Application().InitializeControls();
+    quon::platform::TraceLaunchStep("common_controls");
     // Every failure the setup expects is reported where it happens; this is the last border for any
     // other, so that the user still gets a message and the process still ends normally.
     try {
@@ -33,6 +34,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         quon::state::ShowError(std::string("Setup stopped: ") + e.what(),
                                std::string("Установка прервана: ") + e.what());
     }
+    quon::app::DiscardSetupWizard();  // made for a wizard that did not run
     quon::state::FreeSharedState();
     return 0;
 }

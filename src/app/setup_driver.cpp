@@ -93,7 +93,10 @@ bool PrepareSetup() {
     platform::TraceLaunchStep("install_folder");
     LangFileList = kLangModuleList;
     payload::FileList = LangFileList;
+    // The wizard's windows are made, hidden, while the modules' pauses leave the main thread idle.
+    payload::PauseWork = PrepareSetupWizard;
     payload::InstallFiles();  // a failure has shown its message; the language check below then stops
+    payload::PauseWork = nullptr;
     PreparationFailedFiles = payload::FailedFileCount;
     platform::TraceLaunchStep("modules_written");
     SeedDefaultProfileSettings();
@@ -101,6 +104,7 @@ bool PrepareSetup() {
     platform::TraceLaunchStep("profile_settings");
     const bool loaded = lang::LoadLanguage();
     platform::TraceLaunchStep("language_loaded");
+    if (!loaded) DiscardSetupWizard();
     return loaded;
 }
 

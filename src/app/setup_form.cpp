@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <string_view>
 
 #include "integration/path_ops.h"
@@ -76,7 +77,9 @@ bool BreaksPathRule(const std::string& path) { return text::LowerAscii(path).fin
 
 }  // namespace
 
-TSetupForm::TSetupForm()
+TSetupForm::TSetupForm() : TSetupForm(TextsLater{}) { FormCreate(); }
+
+TSetupForm::TSetupForm(TextsLater)
     : TForm("TSetupForm", kClientWidth, kClientHeight),
       TitleLabel(Add<TLabel>(*this, Bounds(64, 0, 489, 17),
                              TLabel::Layout{.centred = true, .verticalCentre = true, .wordWrap = true})),
@@ -146,8 +149,6 @@ TSetupForm::TSetupForm()
 
     OnShow = [this] { FormShow(); };
     platform::TraceLaunchStep("form_fonts_pictures");
-    FormCreate();
-    platform::TraceLaunchStep("form_texts");
 }
 
 void TSetupForm::FormCreate() {
@@ -252,9 +253,30 @@ void TSetupForm::NextBitBtnClick() {
 
 void TSetupForm::CancelBitBtnClick() { Close(); }
 
+namespace {
+
+std::unique_ptr<TSetupForm> PreparedWizard;
+
+}  // namespace
+
+void PrepareSetupWizard() {
+    try {
+        platform::Application().InitializeCom();
+        PreparedWizard = std::make_unique<TSetupForm>(TSetupForm::TextsLater{});
+    } catch (const std::exception&) {
+        PreparedWizard.reset();
+    }
+}
+
+void DiscardSetupWizard() { PreparedWizard.reset(); }
+
 void RunSetupWizard() {
-    TSetupForm form;
-    platform::Application().Run(form);
+    platform::Application().InitializeCom();
+    std::unique_ptr<TSetupForm> form = std::move(PreparedWizard);
+    if (!form) form = std::make_unique<TSetupForm>(TSetupForm::TextsLater{});
+    form->CreateTexts();
+    platform::TraceLaunchStep("form_texts");
+    platform::Application().Run(*form);
 }
 
 }  // namespace quon::app

@@ -13,6 +13,7 @@
 #include "payload/version_question.h"
 #include "platform/file_system.h"
 #include "platform/resources.h"
+#include "platform/stopwatch.h"
 #include "progress/setup_progress.h"
 #include "state/product_identity.h"
 #include "state/shared_state.h"
@@ -21,6 +22,7 @@ namespace quon::payload {
 
 std::string FileList;
 int FailedFileCount = 0;
+std::function<void()> PauseWork;
 
 namespace {
 
@@ -153,7 +155,14 @@ namespace {
 // Each file costs one pause, after the bar has moved for it (the bar redraws meanwhile); the wait goes on
 // only for a file that should be there and is not yet.
 void WaitForFile(const std::string& dest, FileOutcome outcome) {
-    ::Sleep(kFileWaitMs);
+    const platform::Stopwatch pause;
+    if (PauseWork) {
+        const std::function<void()> work = std::move(PauseWork);
+        PauseWork = nullptr;
+        work();
+    }
+    const DWORD spent = pause.ElapsedMs();
+    if (spent < kFileWaitMs) ::Sleep(kFileWaitMs - spent);
     if (outcome == FileOutcome::kFailed) return;
     for (int i = 0; i < kMaxExtraFileWaits && !platform::IsExistingFile(dest); ++i) ::Sleep(kFileWaitMs);
 }

@@ -13,7 +13,17 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
+    InitializeCom();
+    InitializeControls();
+}
+
+void TApplication::InitializeCom() {
     if (!comInitialized_) comInitialized_ = SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+}
+
+void TApplication::InitializeControls() {
+    if (controlsInitialized_) return;
+    controlsInitialized_ = true;
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof controls;
     controls.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
