@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "lang/entry_names.h"
@@ -37,8 +38,7 @@ void ShowCantInstall(const std::string& dest) {
 
 std::string ProgressTitle() {
     if (lang::CurrentModuleIndex >= 0) return lang::LangString(lang::entry::kFilesInstall) + "...";
-    if (state::RussianUi)
-        return "Установка файлов " + state::ProgNameLocal + " " + state::ProgVersion;
+    if (state::RussianUi) return "Установка файлов " + state::ProgNameLocal + " " + state::ProgVersion;
     return state::ProgCaption + " " + state::ProgVersion + " files copying...";
 }
 
@@ -131,8 +131,7 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
         } else {
             // A type without a version: refused up front where an overwrite would be refused, and the new
             // bytes replace the installed file only once they are all on disk; no copy stays behind.
-            if (!CanReplaceInstalled(dest) ||
-                !WriteWholeFile(temp, bytes.data, bytes.size, whileFlushing)) {
+            if (!CanReplaceInstalled(dest) || !WriteWholeFile(temp, bytes.data, bytes.size, whileFlushing)) {
                 ShowCantInstall(dest);
                 return FileOutcome::kFailed;
             }
@@ -152,10 +151,12 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
 
 namespace {
 
-// Each file costs one pause, after the bar has moved for it (the bar redraws meanwhile); the wait goes on
-// only for a file that should be there and is not yet.
-void WaitForFile(const std::string& dest, FileOutcome outcome) {
-    const platform::Stopwatch pause;
+// Each file costs one pause, which began once its bytes were written (or, when none were, begins here): the
+// flush, the new name and the bar's move (which redraws meanwhile) fall inside it, and it ends no sooner
+// than kFileWaitMs after its start. The wait goes on only for a file that should be there and is not yet.
+void WaitForFile(const std::string& dest, FileOutcome outcome,
+                 const std::optional<platform::Stopwatch>& began) {
+    const platform::Stopwatch pause = began ? *began : platform::Stopwatch();
     if (PauseWork) {
         const std::function<void()> work = std::move(PauseWork);
         PauseWork = nullptr;
@@ -185,8 +186,7 @@ bool InstallFiles() {
         const std::string folder = state::InstallDir + "language\\";
         if (!platform::IsExistingFolder(folder) && !platform::CreateFolder(folder)) {
             progress::HideProgress();
-            state::ShowError("Can't create " + folder + ".",
-                             "Не удаётся создать папку " + folder + ".");
+            state::ShowError("Can't create " + folder + ".", "Не удаётся создать папку " + folder + ".");
             return false;
         }
     }
@@ -196,11 +196,13 @@ bool InstallFiles() {
         const std::string fileType = EntryType(entry);
         const std::string dest = DestinationFor(state::InstallDir, entry, fileType);
         progress::SetProgressText(dest);
-        const FileOutcome outcome = InstallFile(EntryStem(entry), fileType, dest, true);
+        std::optional<platform::Stopwatch> pause;
+        const FileOutcome outcome =
+            InstallFile(EntryStem(entry), fileType, dest, true, [&pause] { pause.emplace(); });
 
         if (outcome == FileOutcome::kFailed) ++FailedFileCount;
         progress::SetProgressPosition(k);
-        WaitForFile(dest, outcome);
+        WaitForFile(dest, outcome, pause);
         FileList = std::string(RestOfList(FileList));
     }
     progress::HideProgress();
