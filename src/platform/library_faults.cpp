@@ -36,6 +36,7 @@ void __throw_domain_error(const char* what) { throw LibraryFault(what); }
 void __throw_invalid_argument(const char* what) { throw LibraryFault(what); }
 void __throw_length_error(const char* what) { throw LibraryFault(what); }
 void __throw_out_of_range(const char* what) { throw LibraryFault(what); }
+// The format is kept as it is: formatting it would bring printf in.
 void __throw_out_of_range_fmt(const char* format, ...) { throw LibraryFault(format); }
 void __throw_runtime_error(const char* what) { throw LibraryFault(what); }
 void __throw_range_error(const char* what) { throw LibraryFault(what); }
