@@ -38,7 +38,8 @@ void ShowCantInstall(const std::string& dest) {
 
 std::string ProgressTitle() {
     if (lang::CurrentModuleIndex >= 0) return lang::LangString(lang::entry::kFilesInstall) + "...";
-    if (state::RussianUi) return "Установка файлов " + state::ProgNameLocal + " " + state::ProgVersion;
+    if (state::RussianUi)
+        return "Установка файлов " + state::ProgNameLocal + " " + state::ProgVersion;
     return state::ProgCaption + " " + state::ProgVersion + " files copying...";
 }
 
@@ -131,7 +132,8 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
         } else {
             // A type without a version: refused up front where an overwrite would be refused, and the new
             // bytes replace the installed file only once they are all on disk; no copy stays behind.
-            if (!CanReplaceInstalled(dest) || !WriteWholeFile(temp, bytes.data, bytes.size, whileFlushing)) {
+            if (!CanReplaceInstalled(dest) ||
+                !WriteWholeFile(temp, bytes.data, bytes.size, whileFlushing)) {
                 ShowCantInstall(dest);
                 return FileOutcome::kFailed;
             }
@@ -186,7 +188,8 @@ bool InstallFiles() {
         const std::string folder = state::InstallDir + "language\\";
         if (!platform::IsExistingFolder(folder) && !platform::CreateFolder(folder)) {
             progress::HideProgress();
-            state::ShowError("Can't create " + folder + ".", "Не удаётся создать папку " + folder + ".");
+            state::ShowError("Can't create " + folder + ".",
+                             "Не удаётся создать папку " + folder + ".");
             return false;
         }
     }
