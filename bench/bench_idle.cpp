@@ -1,10 +1,13 @@
 // The floor program of the benchmarks: it loads the DLLs named on its command line (the setup's imports),
 // shows a plain window of class "QuonBenchIdle" and idles until the window is closed.
 // Started without arguments it is the empty program whose start the setup's start is compared with.
+// In the trace build it records the steps of its start as the setup does.
 #include <windows.h>
 
 #include <string>
 #include <vector>
+
+#include "platform/launch_trace.h"
 
 namespace {
 
@@ -44,7 +47,9 @@ std::vector<std::string> Arguments() {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    quon::platform::TraceLaunchStep("winmain");
     for (const std::string& dll : Arguments()) ::LoadLibraryA(dll.c_str());
+    quon::platform::TraceLaunchStep("dlls_loaded");
 
     WNDCLASSA wc{};
     wc.lpfnWndProc = IdleWindowProc;
@@ -53,8 +58,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
     ::RegisterClassA(&wc);
+    quon::platform::TraceLaunchStep("class_registered");
     HWND window = ::CreateWindowExA(0, "QuonBenchIdle", "idle", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 240,
                                     120, nullptr, nullptr, instance, nullptr);
+    quon::platform::TraceLaunchStep("window_shown");
+    quon::platform::WriteLaunchTrace();
     ::SetTimer(window, 1, kLifetimeMs, nullptr);
     MSG msg;
     while (::GetMessageA(&msg, nullptr, 0, 0) > 0) {

@@ -166,7 +166,9 @@ END {
     if (quick) exit
     # Growth of the install time with the payload: bytes (scaled banks) and file count (another folder).
     printf "\n== install time against the payload (medians of %d rounds)\n", reps
-    printf "%-8s %6s %10s %12s %14s %10s %7s", "case", "files", "MB", "install ms", "minus pauses", "xcopy ms", "ratio"
+    # The memory peak beside the time: with the files written from the mapped image, it should not grow with
+    # the largest file.
+    printf "%-8s %6s %10s %12s %14s %10s %7s %8s", "case", "files", "MB", "install ms", "minus pauses", "xcopy ms", "ratio", "peak MB"
     if (peer) printf " %9s %9s", "NSIS ms", "Quon/NSIS"
     printf "\n"
     while ((getline line < growth) > 0) {
@@ -178,13 +180,15 @@ END {
             install = value(gc, r, "install_ms"); copy = value(gc, r, "xcopy_ms")
             if (install == "" || copy == "") continue
             add("i", install); add("n", install - gfiles * 128); add("c", copy); add("q", (install - gfiles * 128) / copy)
+            if (value(gc, r, "install_private_peak_bytes") != "") add("m", value(gc, r, "install_private_peak_bytes"))
             theirs = value("peer-" gc, r, "install_ms")
             if (theirs != "") { add("p", theirs); add("pq", (install - gfiles * 128) / theirs) }
         }
         if (!stats(series, nseries, "i")) { printf "%-8s %6d %10.1f   not measured\n", gc, gfiles, gbytes / 1048576; continue }
         im = stat["med"]; stats(series, nseries, "n"); nm = stat["med"]
         stats(series, nseries, "c"); cm = stat["med"]; stats(series, nseries, "q"); qm = stat["med"]
-        printf "%-8s %6d %10.1f %12.0f %14.0f %10.0f %7.2f", gc, gfiles, gbytes / 1048576, im, nm, cm, qm
+        peak = stats(series, nseries, "m") ? sprintf("%.1f", stat["med"] / 1048576) : "-"
+        printf "%-8s %6d %10.1f %12.0f %14.0f %10.0f %7.2f %8s", gc, gfiles, gbytes / 1048576, im, nm, cm, qm, peak
         pm = "-"
         if (stats(series, nseries, "p")) {
             pm = stat["med"]; stats(series, nseries, "pq")

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "platform/application.h"
+#include "platform/launch_trace.h"
 #include "platform/process_defence.h"
 #include "app/setup_driver.h"
 #include "app/setup_form.h"
 #include "state/shared_state.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    quon::platform::TraceLaunchStep("winmain");
     // The build option QUON_DLL_DEFENCE=OFF leaves the DLL search as Windows has it, for its test; a test
     // build may take the way of a Windows without SetDefaultDllDirectories.
 #if defined(QUON_TEST_WITHOUT_DEFAULT_DLL_DIRECTORIES)
@@ -19,8 +21,12 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     quon::platform::RestrictDllSearch();
 #endif
     quon::platform::TrustOnlyAdministratorsJunctions();
+    quon::platform::TraceLaunchStep("dll_search_restricted");
     quon::state::InitSharedState();
-    quon::platform::Application().Initialize();
+    quon::platform::TraceLaunchStep("shared_state");
+    // COM waits for the wizard, which is made during the first pause of the preparation.
+    quon::platform::Application().InitializeControls();
+    quon::platform::TraceLaunchStep("common_controls");
     // Every failure the setup expects is reported where it happens; this is the last border for any
     // other, so that the user still gets a message and the process still ends normally.
     try {
@@ -32,6 +38,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         quon::state::ShowError(std::string("Setup stopped: ") + e.what(),
                                std::string("Установка прервана: ") + e.what());
     }
+    quon::app::DiscardSetupWizard();  // made for a wizard that did not run
     quon::state::FreeSharedState();
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "platform/folder_rights.h"
 #include "platform/errors.h"
 #include "platform/handles.h"
+#include "platform/launch_trace.h"
 #include "platform/ui_seam.h"
 #include "state/plural_forms.h"
 #include "state/product_identity.h"
@@ -93,25 +94,37 @@ void ShowFailedFilesBox(int count) {
 
 bool PrepareSetup() {
     SetProductIdentity();
+    platform::TraceLaunchStep("product_identity");
     if (!integration::DiscoverEnvironment()) return false;
+    platform::TraceLaunchStep("environment");
     if (!AdminRights) {
         ShowError("You have no right to install applications!", "У Вас нет права устанавливать программы!");
         return false;
     }
     if (!ProductNotRunning()) RequestProductQuit();
+    platform::TraceLaunchStep("product_probe");
     PreviousInstallDir = InstallDir;
     if (payload::RefusedAsLink(InstallDir)) return false;  // the modules would be written through it
     if (!platform::IsExistingFolder(InstallDir) && !platform::CreateProductFolder(InstallDir)) {
         ShowError("Can't create " + InstallDir + ".", "Не удаётся создать папку " + InstallDir + ".");
         return false;
     }
+    platform::TraceLaunchStep("install_folder");
     LangFileList = kLangModuleList;
     payload::FileList = LangFileList;
+    // The wizard's windows are made, hidden, while the modules' pauses leave the main thread idle.
+    payload::PauseWork = PrepareSetupWizard;
     payload::InstallFiles();  // a failure has shown its message; the language check below then stops
+    payload::PauseWork = nullptr;
     PreparationFailedFiles = payload::FailedFileCount;
+    platform::TraceLaunchStep("modules_written");
     SeedDefaultProfileSettings();
     RemoveProfileOnlySettings();
-    return lang::LoadLanguage();
+    platform::TraceLaunchStep("profile_settings");
+    const bool loaded = lang::LoadLanguage();
+    platform::TraceLaunchStep("language_loaded");
+    if (!loaded) DiscardSetupWizard();
+    return loaded;
 }
 
 void FinishSetup() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <string_view>
 
 #include "integration/path_ops.h"
@@ -15,6 +16,7 @@
 #include "platform/application.h"
 #include "platform/file_system.h"
 #include "platform/folder_rights.h"
+#include "platform/launch_trace.h"
 #include "platform/wide_text.h"
 #include "platform/window_class.h"
 #include "state/product_identity.h"
@@ -87,7 +89,9 @@ void ResolveFolder(std::string& folder) {
 
 }  // namespace
 
-TSetupForm::TSetupForm()
+TSetupForm::TSetupForm() : TSetupForm(TextsLater{}) { FormCreate(); }
+
+TSetupForm::TSetupForm(TextsLater)
     : TForm("TSetupForm", kClientWidth, kClientHeight),
       TitleLabel(Add<TLabel>(*this, Bounds(64, 0, 489, 17),
                              TLabel::Layout{.centred = true, .verticalCentre = true, .wordWrap = true})),
@@ -105,6 +109,7 @@ TSetupForm::TSetupForm()
       RunCheckBox(Add<TCheckBox>(AdvancedGroupBox, Bounds(8, 64, 540, 17))),
       PathLabeledEdit(Add<TLabeledEdit>(AdvancedGroupBox, Bounds(8, 136, 481, 24))),
       PathBitBtn(Add<TBitBtn>(AdvancedGroupBox, Bounds(496, 136, 49, 24))) {
+    platform::TraceLaunchStep("form_controls");
     CenterOnScreen();
     SetTopmost(true);
     SetIcon(kFormIcon);
@@ -158,7 +163,7 @@ TSetupForm::TSetupForm()
     PreLicenceLabel.Name(LicenceMemo);
 
     OnShow = [this] { FormShow(); };
-    FormCreate();
+    platform::TraceLaunchStep("form_fonts_pictures");
 }
 
 void TSetupForm::FormCreate() {
@@ -276,14 +281,35 @@ void TSetupForm::ReturnToPathEdit() {
     PathLabeledEdit.SelectAll();
 }
 
+namespace {
+
+std::unique_ptr<TSetupForm> PreparedWizard;
+
+}  // namespace
+
+void PrepareSetupWizard() {
+    try {
+        platform::Application().InitializeCom();
+        PreparedWizard = std::make_unique<TSetupForm>(TSetupForm::TextsLater{});
+    } catch (const std::exception&) {
+        PreparedWizard.reset();
+    }
+}
+
+void DiscardSetupWizard() { PreparedWizard.reset(); }
+
 void RunSetupWizard() {
-    TSetupForm form;
+    platform::Application().InitializeCom();
+    std::unique_ptr<TSetupForm> form = std::move(PreparedWizard);
+    if (!form) form = std::make_unique<TSetupForm>(TSetupForm::TextsLater{});
     // Without its windows the wizard can ask nothing: that is said, and nothing is installed.
-    if (!form.IsWhole()) {
+    if (!form->IsWhole()) {
         state::ShowError("Can't open the setup window.", "Не удаётся открыть окно установки.");
         return;
     }
-    platform::Application().Run(form);
+    form->CreateTexts();
+    platform::TraceLaunchStep("form_texts");
+    platform::Application().Run(*form);
 }
 
 }  // namespace quon::app

@@ -19,6 +19,11 @@ extern bool RunAfterInstall;
 class TSetupForm : public platform::TForm {
 public:
     TSetupForm();
+    // The form without its texts: the windows, fonts and pictures, which need no module; CreateTexts
+    // completes it.
+    struct TextsLater {};
+    explicit TSetupForm(TextsLater);
+    void CreateTexts() { FormCreate(); }
 
     // The controls, in creation order: a later one lies above an earlier one.
     platform::TLabel& TitleLabel;
@@ -52,8 +57,13 @@ private:
     void ReturnToPathEdit();
 };
 
-// Creates the wizard as the application's main form and runs the message loop until the wizard closes; a wizard
-// whose window cannot be made is reported in a box, and nothing is confirmed.
+// Makes the wizard's form, hidden and without its texts, ahead of RunSetupWizard (during a pause of the
+// preparation); a failure leaves it for RunSetupWizard to make. DiscardSetupWizard destroys it unused.
+void PrepareSetupWizard();
+void DiscardSetupWizard();
+// Creates the wizard as the application's main form (or completes the prepared one) and runs the message
+// loop until the wizard closes; a wizard whose window cannot be made is reported in a box, and nothing is
+// confirmed.
 void RunSetupWizard();
 
 }  // namespace quon::app

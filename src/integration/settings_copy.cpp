@@ -66,7 +66,7 @@ bool ReadKeyValues() {
             platform::RegDataInfo info;
             if (reg.GetDataInfo(entry.name, info)) entry.object = std::make_unique<TVal>(entry.name, info);
         }
-    } catch (const std::runtime_error&) {
+    } catch (const platform::Error&) {
         return false;
     }
     return true;

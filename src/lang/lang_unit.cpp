@@ -15,6 +15,7 @@
 #include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/handles.h"
+#include "platform/launch_trace.h"
 #include "platform/ui_seam.h"
 #include "text/ascii_case.h"
 #include "state/shared_state.h"
@@ -168,6 +169,7 @@ std::optional<std::string> StoredLangFile() {
 bool LoadLanguage() {
     ResetLanguageState();
     ListModules();
+    platform::TraceLaunchStep("modules_listed");
 
     std::string missing;
     if (state::RussianUi && RussianModuleIndex < 0)
@@ -192,6 +194,7 @@ bool LoadLanguage() {
         SelectedModule.Close();
     }
 
+    platform::TraceLaunchStep("modules_checked");
     if (LocaleModuleIndex >= 0)
         SelectLanguage(LocaleModuleIndex);
     else if (state::RussianUi)

@@ -3,8 +3,8 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
-#include <vector>
 
 #include "lang/entry_names.h"
 #include "lang/lang_unit.h"
@@ -18,6 +18,7 @@
 #include "platform/folder_rights.h"
 #include "platform/pause.h"
 #include "platform/resources.h"
+#include "platform/stopwatch.h"
 #include "progress/setup_progress.h"
 #include "state/product_identity.h"
 #include "state/shared_state.h"
@@ -26,6 +27,7 @@ namespace quon::payload {
 
 std::string FileList;
 int FailedFileCount = 0;
+std::function<void()> PauseWork;
 
 void ShowCantInstall(const std::string& dest) {
     state::ShowError("Can't install " + dest, "Не удается установить " + dest);
@@ -90,11 +92,13 @@ VersionVerdict CompareVersions(VersionCarrier carrier, const std::string& temp, 
 }  // namespace
 
 FileOutcome InstallFile(const std::string& resName, const std::string& fileType, const std::string& dest,
-                        bool compare, std::vector<char>& bytes, const std::function<void()>& whileFlushing) {
+                        bool compare, const std::function<void()>& whileFlushing) {
     bool older = false;
     try {
-        // A missing resource writes nothing: an installed file stays as it is.
-        if (!platform::LoadResourceBytes(resName, fileType, bytes)) {
+        // A missing resource writes nothing: an installed file stays as it is. The bytes are written from
+        // where the program's image holds them, so no file needs memory of its own size.
+        platform::ResourceView bytes;
+        if (!platform::FindResourceView(resName, fileType, bytes)) {
             ShowCantInstall(dest);
             return FileOutcome::kFailed;
         }
@@ -116,7 +120,7 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
         if (!platform::IsExistingFile(dest)) {
             // Even a fresh file takes its name only once all its bytes are on disk: a setup that is stopped
             // meanwhile leaves no partial file under the real name.
-            if (!WriteWholeFile(temp, bytes.data(), bytes.size(), whileFlushing)) {
+            if (!WriteWholeFile(temp, bytes.data, bytes.size, whileFlushing)) {
                 ShowCantInstall(dest);
                 return FileOutcome::kFailed;
             }
@@ -126,7 +130,7 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
                 return FileOutcome::kFailed;
             }
         } else if (compare && carrier != VersionCarrier::kNone) {
-            if (!WriteWholeFile(temp, bytes.data(), bytes.size(), whileFlushing)) {
+            if (!WriteWholeFile(temp, bytes.data, bytes.size, whileFlushing)) {
                 ShowCantInstall(dest);
                 return FileOutcome::kFailed;
             }
@@ -149,7 +153,7 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
             // A type without a version: refused up front where an overwrite would be refused, and the new
             // bytes replace the installed file only once they are all on disk; no copy stays behind.
             if (!CanReplaceInstalled(dest) ||
-                !WriteWholeFile(temp, bytes.data(), bytes.size(), whileFlushing)) {
+                !WriteWholeFile(temp, bytes.data, bytes.size, whileFlushing)) {
                 ShowCantInstall(dest);
                 return FileOutcome::kFailed;
             }
@@ -169,10 +173,19 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
 
 namespace {
 
-// Each file costs one pause, made while its copy was flushed unless no copy was written; the wait goes on
-// only for a file that should be there and is not yet.
-void WaitForFile(const std::string& dest, FileOutcome outcome, bool paused) {
-    if (!paused) platform::Pause(kFileWaitMs);
+// Each file costs one pause, which began once its bytes were written (or, when none were, begins here): the
+// flush, the new name and the bar's move (which redraws meanwhile) fall inside it, and it ends no sooner
+// than kFileWaitMs after its start. The wait goes on only for a file that should be there and is not yet.
+void WaitForFile(const std::string& dest, FileOutcome outcome,
+                 const std::optional<platform::Stopwatch>& began) {
+    const platform::Stopwatch pause = began ? *began : platform::Stopwatch();
+    if (PauseWork) {
+        const std::function<void()> work = std::move(PauseWork);
+        PauseWork = nullptr;
+        work();
+    }
+    const DWORD spent = pause.ElapsedMs();
+    if (spent < kFileWaitMs) platform::Pause(kFileWaitMs - spent);
     if (outcome == FileOutcome::kFailed) return;
     for (int i = 0; i < kMaxExtraFileWaits && !platform::IsExistingFile(dest); ++i) platform::Pause(kFileWaitMs);
 }
@@ -210,22 +223,18 @@ bool InstallFiles() {
         }
     }
 
-    std::vector<char> buffer;  // the current file's bytes, whole; reused from file to file
     for (int k = 1; k <= count; ++k) {
         const std::string entry(FirstListEntry(FileList));
         const std::string fileType = EntryType(entry);
         const std::string dest = DestinationFor(state::InstallDir, entry, fileType);
         progress::SetProgressText(dest);
-        // The file's pause is made while its copy goes to disk, so the flush costs no time of its own.
-        bool paused = false;
-        const FileOutcome outcome = InstallFile(EntryStem(entry), fileType, dest, true, buffer, [&paused] {
-            platform::Pause(kFileWaitMs);
-            paused = true;
-        });
+        std::optional<platform::Stopwatch> pause;
+        const FileOutcome outcome =
+            InstallFile(EntryStem(entry), fileType, dest, true, [&pause] { pause.emplace(); });
 
         if (outcome == FileOutcome::kFailed) ++FailedFileCount;
         progress::SetProgressPosition(k);
-        WaitForFile(dest, outcome, paused);
+        WaitForFile(dest, outcome, pause);
         FileList = std::string(RestOfList(FileList));
     }
     progress::HideProgress();

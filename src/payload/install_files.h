@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace quon::payload {
 
@@ -12,6 +11,10 @@ extern std::string FileList;
 
 // Installs every name of FileList; false when the list is empty or the language folder cannot be made.
 bool InstallFiles();
+// Work of the main thread that nobody sees (a window made hidden, say), done inside the next file's pause
+// instead of after the files: the next InstallFiles runs it once, at the start of its first pause, which
+// still ends no sooner than the pause would have. It is emptied when it has run.
+extern std::function<void()> PauseWork;
 // How many files the last InstallFiles could not install (each was reported); a file kept at the user's
 // answer to the version question is no failure.
 extern int FailedFileCount;
@@ -20,13 +23,11 @@ void ShowCantInstall(const std::string& dest);
 // What InstallFile left at Dest: its new bytes, the installed file it kept, or nothing it could vouch for.
 enum class FileOutcome { kWritten, kKept, kFailed };
 
-// Writes one resource to Dest, comparing versions with an installed file when Compare is set. The resource's
-// bytes are copied into bytes, a buffer that is handed from file to file so that its memory is reused.
+// Writes one resource to Dest, comparing versions with an installed file when Compare is set.
 // whileFlushing runs while the complete temporary copy is flushed to disk, before it is compared or takes
 // the real name; it is not called when no copy was written. A written file stands under Dest on return.
 FileOutcome InstallFile(const std::string& resName, const std::string& fileType, const std::string& dest,
-                        bool compare, std::vector<char>& bytes,
-                        const std::function<void()>& whileFlushing = {});
+                        bool compare, const std::function<void()>& whileFlushing = {});
 
 // How much the longest path that the setup writes under the installation folder adds to the folder's path.
 std::size_t LongestInstalledSuffix();

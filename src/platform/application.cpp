@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include "platform/form.h"
+#include "platform/launch_trace.h"
 
 namespace quon::platform {
 
@@ -12,7 +13,17 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
+    InitializeCom();
+    InitializeControls();
+}
+
+void TApplication::InitializeCom() {
     if (!comInitialized_) comInitialized_ = SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+}
+
+void TApplication::InitializeControls() {
+    if (controlsInitialized_) return;
+    controlsInitialized_ = true;
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof controls;
     controls.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
@@ -28,6 +39,8 @@ void TApplication::Run(TForm& mainForm) {
     if (!mainForm.Handle()) return;
     mainForm_ = &mainForm;
     mainForm.Show();
+    TraceLaunchStep("form_shown");
+    WriteLaunchTrace();
     MSG message;
     // Closing the main form posts WM_QUIT (0); -1 is an error of GetMessage itself and ends the loop too.
     while (::GetMessageW(&message, nullptr, 0, 0) > 0) Dispatch(message);

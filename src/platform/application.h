@@ -17,6 +17,9 @@ public:
 
     // Initialises COM for the calling (main) thread and the common controls.
     void Initialize();
+    // The two halves of Initialize, for a program that needs COM only later; each is done once.
+    void InitializeControls();
+    void InitializeCom();
     // The application's name; the task bar shows the main form's own caption.
     void SetTitle(const std::string& title);
     const std::string& Title() const { return title_; }
@@ -34,6 +37,7 @@ private:
     std::string title_;
     TForm* mainForm_ = nullptr;
     bool comInitialized_ = false;
+    bool controlsInitialized_ = false;
 };
 
 TApplication& Application();

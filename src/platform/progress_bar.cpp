@@ -11,6 +11,7 @@ bool SetProgressBarRange(HWND bar, int maximum) {
     return ::SendMessageW(bar, PBM_GETRANGE, FALSE, 0) == maximum;
 }
 
-void SetProgressBarPosition(HWND bar, int position) { ::SendMessageW(bar, PBM_SETPOS, position, 0); }
+// A sent message that does not wait for the bar's redraw; sent messages keep their order.
+void SetProgressBarPosition(HWND bar, int position) { ::SendNotifyMessageW(bar, PBM_SETPOS, position, 0); }
 
 }  // namespace quon::platform

@@ -1,5 +1,6 @@
 // The progress operations, all called on the main thread. They reach the window only through window calls
-// and messages, which Windows hands to the progress thread and which return once it has handled them.
+// and messages, which Windows hands to the progress thread in the order they were sent; all but the bar's
+// position return once it has handled them.
 #include "progress/setup_progress.h"
 
 #include <windows.h>
@@ -87,6 +88,8 @@ void SetProgressRange(int maximum) {
     }
 }
 
+// The bar redraws itself while the main thread makes the file's pause, and it still handles the position
+// before the next text or call that the main thread sends it.
 void SetProgressPosition(int position) { platform::SetProgressBarPosition(ProgressBar.load(), position); }
 
 }  // namespace quon::progress

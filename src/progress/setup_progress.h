@@ -12,6 +12,7 @@ void SetProgressText(const std::string& text);
 // Returns once the bar reports maximum as its upper limit, or when no window will come (it could not be
 // made, or no ShowProgress started one).
 void SetProgressRange(int maximum);
+// Returns at once: the bar moves, and redraws, on the progress thread, before any later call reaches it.
 void SetProgressPosition(int position);
 
 }  // namespace quon::progress

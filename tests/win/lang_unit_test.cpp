@@ -166,8 +166,7 @@ TEST_F(LangFixture, TheCopyBesideAModuleThatCouldNotBeReplacedIsNoModule) {
     Write("spanish.lng", Module("1034\r\n3082", "0", "Quon ES"));
     const std::string spanish = LanguageDir() + "spanish.lng";
     ASSERT_TRUE(::SetFileAttributesA(spanish.c_str(), FILE_ATTRIBUTE_READONLY));
-    std::vector<char> buffer;
-    EXPECT_EQ(payload::InstallFile("PTLANG", "lng", spanish, true, buffer), payload::FileOutcome::kFailed);
+    EXPECT_EQ(payload::InstallFile("PTLANG", "lng", spanish, true), payload::FileOutcome::kFailed);
     ::SetFileAttributesA(spanish.c_str(), FILE_ATTRIBUTE_NORMAL);
     const auto listed = platform::ListMatchingNames(LanguageDir() + "*.lng");
     ASSERT_NE(std::find(listed.begin(), listed.end(), "spanish.lng0"), listed.end())

@@ -70,6 +70,31 @@ TEST_F(PayloadTest, FreshFolderGetsEveryFileWithTheResourceBytes) {
     EXPECT_EQ(WindowText(progress::StatusLabelHandle()), LangPath("pt!codes.lng"));
 }
 
+// Work handed to the pauses runs once, in the first file's pause: that file is in place under its name and
+// the bar has moved for it, and the next file is not begun.
+TEST_F(PayloadTest, PauseWorkRunsOnceInTheFirstFilesPause) {
+    FileList = "ptnote.txt;ptbank.3bs;ptpak.pak;";
+    int runs = 0;
+    bool firstInPlace = false, barMoved = false, nextBegun = true;
+    PauseWork = [&] {
+        ++runs;
+        firstInPlace =
+            HasBytes(Path("ptnote.txt"), ResourceBytes("PTNOTE", "TXT")) && !FileExists(Path("ptnote.txt0"));
+        barMoved = ::SendMessageA(progress::ProgressBarHandle(), PBM_GETPOS, 0, 0) == 1;
+        nextBegun = FileExists(Path("ptbank.3bs")) || FileExists(Path("ptbank.3bs0"));
+    };
+    const bool installed = InstallFiles();
+    const bool emptied = !PauseWork;
+    PauseWork = nullptr;
+    ASSERT_TRUE(installed);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(firstInPlace);
+    EXPECT_TRUE(barMoved);
+    EXPECT_FALSE(nextBegun);
+    EXPECT_TRUE(emptied);
+    EXPECT_TRUE(HasBytes(Path("ptpak.pak"), ResourceBytes("PTPAK", "PAK")));
+}
+
 TEST_F(PayloadTest, AnExistingLanguageFolderIsUsedAsItIs) {
     MakeLanguageFolder();
     ASSERT_TRUE(WriteFileBytes(LangPath("other.lng"), "kept"));
@@ -233,8 +258,7 @@ TEST_F(PayloadTest, YesReplacesTheNewerInstalledBank) {
 
 TEST_F(PayloadTest, WithoutCompareAnOlderFileIsWrittenWithoutQuestion) {
     ASSERT_TRUE(WriteFileBytes(Path("ptbank.3bs"), BankBytes(12)));
-    std::vector<char> buffer;
-    InstallFile("PTBANK", "3bs", Path("ptbank.3bs"), false, buffer);
+    InstallFile("PTBANK", "3bs", Path("ptbank.3bs"), false);
     EXPECT_TRUE(ui_.boxes.empty());
     EXPECT_TRUE(HasBytes(Path("ptbank.3bs"), ResourceBytes("PTBANK", "3BS")));
     EXPECT_FALSE(FileExists(Path("ptbank.3bs0")));
@@ -322,8 +346,7 @@ TEST_P(QuestionAnswerTest, ProgressWindowIsHiddenDuringTheQuestionAndComesBackEm
         visibleDuringQuestion = ::IsWindowVisible(window) != 0;
         return GetParam();
     };
-    std::vector<char> buffer;
-    InstallFile("PTBANK", "3bs", Path("ptbank.3bs"), true, buffer);
+    InstallFile("PTBANK", "3bs", Path("ptbank.3bs"), true);
     ASSERT_EQ(ui_.boxes.size(), 1u);
     EXPECT_FALSE(visibleDuringQuestion);
     EXPECT_TRUE(::IsWindowVisible(window));
@@ -582,8 +605,7 @@ TEST_P(FlushWindowTest, TheRealNameKeepsItsOldStateUntilTheCopyIsOnDisk) {
     progress::SetProgressRange(1);  // returns once the window exists
     ui_.answer = [&c](const quon::test::BoxCall&) { return c.answer; };
     int calls = 0;
-    std::vector<char> buffer;
-    const FileOutcome outcome = InstallFile(c.resName, c.type, dest, true, buffer, [&] {
+    const FileOutcome outcome = InstallFile(c.resName, c.type, dest, true, [&] {
         ++calls;
         // The flush holds the copy open without sharing: its size is read from the folder.
         WIN32_FILE_ATTRIBUTE_DATA copy{};

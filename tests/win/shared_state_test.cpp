@@ -4,6 +4,7 @@
 
 #include "app/setup_driver.h"
 #include "common/case_names.h"
+#include "platform/errors.h"
 #include "support/scratch.h"
 #include "support/ui_recorder.h"
 
@@ -80,7 +81,7 @@ TEST_F(SharedStateTest, OpenSettingsKeyFailureLeavesNoKeyOpen) {
     ProgName = std::string("bad\\\\") + std::string(300, 'x');  // an invalid key path
     OpenSettingsKey();
     EXPECT_FALSE(SettingsRegistry->HasCurrentKey());
-    EXPECT_THROW(SettingsRegistry->WriteString("x", "y"), std::runtime_error);
+    EXPECT_THROW(SettingsRegistry->WriteString("x", "y"), quon::platform::RegistryError);
 }
 
 struct BoxCase {

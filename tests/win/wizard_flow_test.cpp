@@ -11,6 +11,7 @@
 
 #include "support/folder_grants.h"
 #include "support/host_links.h"
+#include "platform/window_class.h"
 #include "wizard_test_support.h"
 
 namespace quon::app::test {
@@ -449,6 +450,49 @@ TEST_F(WizardFlowTest, TabFollowsTheTabOrderOverTheControlsThatCanTakeTheFocus) 
                                  form.PathBitBtn.Handle(), form.CancelBitBtn.Handle()}));
     EXPECT_EQ(TabRound(2, true),
               (std::vector<HWND>{form.PathBitBtn.Handle(), form.PathLabeledEdit.Handle()}));
+}
+
+// The wizard made ahead, during a pause of the preparation: hidden and without its texts until it runs; the
+// run shows that same window with them, and destroys it when it closes.
+struct RunSeen {
+    HWND window = nullptr;
+    bool visible = false;
+    std::string caption;
+};
+RunSeen SeenWhileRunning;
+
+void CALLBACK SeeTheWizardAndCloseIt(HWND, UINT, UINT_PTR timer, DWORD) {
+    ::KillTimer(nullptr, timer);
+    SeenWhileRunning.window = platform::FindTopLevelWindow("TSetupForm");
+    SeenWhileRunning.visible = ::IsWindowVisible(SeenWhileRunning.window) != FALSE;
+    SeenWhileRunning.caption = WindowText(SeenWhileRunning.window);
+    ::PostMessageW(SeenWhileRunning.window, WM_CLOSE, 0, 0);
+}
+
+TEST_F(WizardFlowTest, APreparedWizardStaysHiddenUntilItRunsAndThenShowsWithItsTexts) {
+    PrepareSetupWizard();
+    const HWND prepared = platform::FindTopLevelWindow("TSetupForm");
+    ASSERT_NE(prepared, nullptr);
+    EXPECT_FALSE(::IsWindowVisible(prepared));
+    EXPECT_EQ(WindowText(prepared), "");
+
+    SeenWhileRunning = {};
+    ASSERT_NE(::SetTimer(nullptr, 0, 10, SeeTheWizardAndCloseIt), 0u);
+    RunSetupWizard();
+    EXPECT_EQ(SeenWhileRunning.window, prepared);
+    EXPECT_TRUE(SeenWhileRunning.visible);
+    EXPECT_EQ(SeenWhileRunning.caption, "Quon");
+    EXPECT_FALSE(::IsWindow(prepared));
+    EXPECT_FALSE(InstallConfirmed);
+}
+
+TEST_F(WizardFlowTest, APreparedWizardThatNeverRunsIsDestroyed) {
+    PrepareSetupWizard();
+    const HWND prepared = platform::FindTopLevelWindow("TSetupForm");
+    ASSERT_NE(prepared, nullptr);
+    DiscardSetupWizard();
+    EXPECT_FALSE(::IsWindow(prepared));
+    EXPECT_EQ(platform::FindTopLevelWindow("TSetupForm"), nullptr);
 }
 
 // The folder dialog (through the recorder): the wizard is hidden while it is open.
