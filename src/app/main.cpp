@@ -1,10 +1,11 @@
 // Program entry: no command line is read, and the exit code is 0 in every outcome.
 #include <windows.h>
 
-#include <exception>
+#include <new>
 #include <string>
 
 #include "platform/application.h"
+#include "platform/errors.h"
 #include "platform/launch_trace.h"
 #include "platform/process_defence.h"
 #include "app/setup_driver.h"
@@ -27,16 +28,21 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // COM waits for the wizard, which is made during the first pause of the preparation.
     quon::platform::Application().InitializeControls();
     quon::platform::TraceLaunchStep("common_controls");
-    // Every failure the setup expects is reported where it happens; this is the last border for any
-    // other, so that the user still gets a message and the process still ends normally.
+    // Every failure the setup expects is reported where it happens; this is the last border for any other
+    // refusal of Windows and for lack of memory, so that the user still gets a message and the process
+    // still ends normally. A programming error is not caught: it ends the process, and the tests see it.
+    auto stopped = [](const char* what) {
+        quon::state::ShowError(std::string("Setup stopped: ") + what, std::string("Установка прервана: ") + what);
+    };
     try {
         if (quon::app::PrepareSetup()) {
             quon::app::RunSetupWizard();
             quon::app::FinishSetup();
         }
-    } catch (const std::exception& e) {
-        quon::state::ShowError(std::string("Setup stopped: ") + e.what(),
-                               std::string("Установка прервана: ") + e.what());
+    } catch (const quon::platform::Error& e) {
+        stopped(e.what());
+    } catch (const std::bad_alloc& e) {
+        stopped(e.what());
     }
     quon::app::DiscardSetupWizard();  // made for a wizard that did not run
     quon::state::FreeSharedState();

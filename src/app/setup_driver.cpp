@@ -46,7 +46,7 @@ void SeedDefaultProfileSettings() {
         const bool hasLangFile = SettingsRegistry->ValueExists("LangFile");
         SettingsRegistry->CloseKey();
         if (!hasLangFile) integration::CopyUserSettings();
-    } catch (const std::exception&) {
+    } catch (const platform::Error&) {
         SettingsRegistry->CloseKey();
     }
 }

@@ -14,6 +14,7 @@
 #include "payload/install_files.h"
 #include "payload/link_refusal.h"
 #include "platform/application.h"
+#include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/folder_rights.h"
 #include "platform/launch_trace.h"
@@ -291,7 +292,7 @@ void PrepareSetupWizard() {
     try {
         platform::Application().InitializeCom();
         PreparedWizard = std::make_unique<TSetupForm>(TSetupForm::TextsLater{});
-    } catch (const std::exception&) {
+    } catch (const platform::Error&) {  // RunSetupWizard makes it again, and reports what fails then
         PreparedWizard.reset();
     }
 }

@@ -109,7 +109,7 @@ bool RegisterProduct(bool desktopShortcut, int missingFiles) {
     try {
         platform::CreateFolder(InstallDir);
         installed = payload::InstallFiles();
-    } catch (const std::exception&) {
+    } catch (const platform::Error&) {
         installed = false;  // an installation cut short is no success
     }
     const std::string product = InstallDir + ProgName + ".exe";
@@ -171,7 +171,7 @@ bool RegisterProduct(bool desktopShortcut, int missingFiles) {
             if (desktopShortcut) link(product, CommonDesktopDir, name);
         }
         link(uninstaller, CommonMenuDir, uninstallName);
-    } catch (const std::exception&) {
+    } catch (const platform::Error&) {
         failedLink = CommonMenuDir;  // no text for a link's name
     }
     if (!failedLink.empty()) {
@@ -199,7 +199,7 @@ void RemoveAutoStart() {
         if (!IsFullPath(StartupDir)) return;
         const std::string link = StartupDir + ProgName + ".lnk";
         if (platform::IsExistingFile(link) && !platform::RemoveFile(link)) throw platform::FileError("Cannot delete " + link);
-    } catch (const std::exception&) {
+    } catch (const platform::FileError&) {
         ShowWarning("Can't handle Startup System!", "Нет доступа к системе автозапуска!");
     }
 }
@@ -216,7 +216,7 @@ bool CreateShortcut(const std::string& target, const std::string& linkFile, cons
         fields.iconIndex = 0;
         platform::SaveShellLink(fields, linkFile);
         return true;
-    } catch (const std::exception&) {
+    } catch (const platform::ComError&) {
         return false;
     }
 }

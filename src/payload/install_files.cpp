@@ -14,6 +14,7 @@
 #include "payload/version_info.h"
 #include "payload/version_question.h"
 #include "platform/file_links.h"
+#include "platform/errors.h"
 #include "platform/file_system.h"
 #include "platform/folder_rights.h"
 #include "platform/pause.h"
@@ -165,7 +166,7 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
         }
         if (older) progress::ShowProgress("", "");
         return FileOutcome::kWritten;
-    } catch (const std::exception&) {
+    } catch (const platform::Error&) {
         ShowCantInstall(dest);
         return FileOutcome::kFailed;
     }

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <stdexcept>
+#include <new>
 
 #include "lang/module_file.h"
 #include "payload/lang_version_text.h"
@@ -47,7 +47,7 @@ int GetLangFileVersion(const std::string& fileName) {
     try {
         std::string text;
         read = lang::ReadModuleFileOnce(fileName, text) && TryReadLangVersion(text, version);
-    } catch (const std::exception&) {
+    } catch (const std::bad_alloc&) {
         read = false;  // no memory for the text
     }
     if (!read) {

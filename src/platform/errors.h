@@ -1,4 +1,8 @@
-// Exceptions of the platform layer: one type per layer, so that a guarded block catches exactly its own.
+// Exceptions of the platform layer: one type per area of Windows (registry, files, COM), so that a guarded
+// block around one area catches exactly its own, and their base, Error, which a block around several areas
+// catches. Nothing else is caught as an expected failure: a programming error (std::logic_error, a bad
+// index) is never turned into a message or a false result. Lack of memory (std::bad_alloc) is caught where
+// a large allocation is made and at the program entry.
 #pragma once
 #include <exception>
 #include <string>
@@ -6,7 +10,7 @@
 
 namespace quon::platform {
 
-// What every exception of the layer is: a message, for the box that reports it. Not std::runtime_error,
+// What Windows refused, with a message for the box that reports it. Not std::runtime_error,
 // whose copy-on-write string would bring a second string implementation into the program.
 class Error : public std::exception {
 public:

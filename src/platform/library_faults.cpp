@@ -1,8 +1,8 @@
 // The C++ library's own failures (a string grown past its limit, an index out of range), raised as
 // exceptions of this unit in place of the library's: its versions construct std::logic_error and its
 // kin, whose copy-on-write string would bring a second string implementation of some 40 KB into the
-// program. The setup catches none of these types by name; its last border, std::exception, still reports
-// them. The allocation failures keep their own types, which callers do catch.
+// program. The setup catches none of these: they are programming errors, which end the process (see
+// platform/errors.h). The allocation failures keep their own types, which callers do catch.
 #include <exception>
 #include <new>
 #include <typeinfo>
