@@ -92,84 +92,78 @@ VersionVerdict CompareVersions(VersionCarrier carrier, const std::string& temp, 
 
 }  // namespace
 
-FileOutcome InstallFile(const std::string& resName, const std::string& fileType, const std::string& dest,
-                        bool compare, const std::function<void()>& whileFlushing) {
-    bool older = false;
-    try {
-        // A missing resource writes nothing: an installed file stays as it is. The bytes are written from
-        // where the program's image holds them, so no file needs memory of its own size.
-        platform::ResourceView bytes;
-        if (!platform::FindResourceView(resName, fileType, bytes)) {
-            ShowCantInstall(dest);
-            return FileOutcome::kFailed;
-        }
-        const VersionCarrier carrier = CarrierOf(fileType);
-        const std::string temp = TemporaryName(dest);
-        // Nothing is written or removed through a link under either name; a copy left by an earlier run goes
-        // first, as itself, so that the new one is made new.
-        if (RefusedAsLink(dest)) return FileOutcome::kFailed;
-        switch (platform::RemoveStaleFile(temp)) {
-            case platform::StaleRemoval::kGone:
-                break;
-            case platform::StaleRemoval::kLeadsElsewhere:
-                ShowLinkRefused(temp);
-                return FileOutcome::kFailed;
-            case platform::StaleRemoval::kFailed:
-                ShowCantInstall(dest);
-                return FileOutcome::kFailed;
-        }
-        if (!platform::IsExistingFile(dest)) {
-            // Even a fresh file takes its name only once all its bytes are on disk: a setup that is stopped
-            // meanwhile leaves no partial file under the real name.
-            if (!WriteWholeFile(temp, bytes.data, bytes.size, whileFlushing)) {
-                ShowCantInstall(dest);
-                return FileOutcome::kFailed;
-            }
-            if (!NameFreshFile(temp, dest)) {
-                RemoveOwnCopy(temp);
-                ShowCantInstall(dest);
-                return FileOutcome::kFailed;
-            }
-        } else if (compare && carrier != VersionCarrier::kNone) {
-            if (!WriteWholeFile(temp, bytes.data, bytes.size, whileFlushing)) {
-                ShowCantInstall(dest);
-                return FileOutcome::kFailed;
-            }
-            const VersionVerdict verdict = CompareVersions(carrier, temp, dest);
-            older = verdict.older;
-            if (older) {
-                progress::HideProgress();
-                if (AskReplaceOlder(dest, verdict.newText, verdict.installedText) != IDYES) {
-                    RemoveOwnCopy(temp);
-                    progress::ShowProgress("", "");
-                    return FileOutcome::kKept;
-                }
-            }
-            // After a failure here the complete copy stays beside the installed file.
-            if (!ReplaceInstalled(temp, dest)) {
-                ShowCantInstall(dest);
-                return FileOutcome::kFailed;
-            }
-        } else {
-            // A type without a version: refused up front where an overwrite would be refused, and the new
-            // bytes replace the installed file only once they are all on disk; no copy stays behind.
-            if (!CanReplaceInstalled(dest) ||
-                !WriteWholeFile(temp, bytes.data, bytes.size, whileFlushing)) {
-                ShowCantInstall(dest);
-                return FileOutcome::kFailed;
-            }
-            if (!ReplaceInstalled(temp, dest)) {
-                RemoveOwnCopy(temp);
-                ShowCantInstall(dest);
-                return FileOutcome::kFailed;
-            }
-        }
-        if (older) progress::ShowProgress("", "");
-        return FileOutcome::kWritten;
-    } catch (const platform::Error&) {
-        ShowCantInstall(dest);
+namespace {
+
+// One file in three steps, the same for every file: write the complete copy, decide whether it replaces
+// the installed file, give it the real name. Returns kFailed at the first step that fails, with the copy
+// dealt with; reported says whether that failure has shown a box of its own (a link refused).
+FileOutcome PlaceFile(const std::string& resName, const std::string& fileType, const std::string& dest,
+                      bool compare, const std::function<void()>& whileFlushing, bool& reported) {
+    // A missing resource writes nothing: an installed file stays as it is. The bytes are written from where
+    // the program's image holds them, so no file needs memory of its own size.
+    platform::ResourceView bytes;
+    if (!platform::FindResourceView(resName, fileType, bytes)) return FileOutcome::kFailed;
+    const VersionCarrier carrier = CarrierOf(fileType);
+    const std::string temp = TemporaryName(dest);
+    // Nothing is written or removed through a link under either name; a copy left by an earlier run goes
+    // first, as itself, so that the new one is made new.
+    if (RefusedAsLink(dest)) {
+        reported = true;
         return FileOutcome::kFailed;
     }
+    switch (platform::RemoveStaleFile(temp)) {
+        case platform::StaleRemoval::kGone:
+            break;
+        case platform::StaleRemoval::kLeadsElsewhere:
+            ShowLinkRefused(temp);
+            reported = true;
+            return FileOutcome::kFailed;
+        case platform::StaleRemoval::kFailed:
+            return FileOutcome::kFailed;
+    }
+    const bool installed = platform::IsExistingFile(dest);
+    const bool compared = installed && compare && carrier != VersionCarrier::kNone;
+    // A type without a version is refused up front where an overwrite would be refused.
+    if (installed && !compared && !CanReplaceInstalled(dest)) return FileOutcome::kFailed;
+
+    // Even a fresh file takes its name only once all its bytes are on disk: a setup that is stopped
+    // meanwhile leaves no partial file under the real name.
+    if (!WriteWholeFile(temp, bytes.data, bytes.size, whileFlushing)) return FileOutcome::kFailed;
+
+    bool asked = false;
+    if (compared) {
+        const VersionVerdict verdict = CompareVersions(carrier, temp, dest);
+        if (verdict.older) {
+            progress::HideProgress();
+            asked = true;
+            if (AskReplaceOlder(dest, verdict.newText, verdict.installedText) != IDYES) {
+                RemoveOwnCopy(temp);
+                progress::ShowProgress("", "");
+                return FileOutcome::kKept;
+            }
+        }
+    }
+
+    const bool named = installed ? ReplaceInstalled(temp, dest) : NameFreshFile(temp, dest);
+    if (asked) progress::ShowProgress("", "");
+    // After a failed replacement of a compared file its complete copy stays beside it; no other copy stays.
+    if (!named && !compared) RemoveOwnCopy(temp);
+    return named ? FileOutcome::kWritten : FileOutcome::kFailed;
+}
+
+}  // namespace
+
+FileOutcome InstallFile(const std::string& resName, const std::string& fileType, const std::string& dest,
+                        bool compare, const std::function<void()>& whileFlushing) {
+    bool reported = false;
+    FileOutcome outcome = FileOutcome::kFailed;
+    try {
+        outcome = PlaceFile(resName, fileType, dest, compare, whileFlushing, reported);
+    } catch (const platform::Error&) {
+        outcome = FileOutcome::kFailed;
+    }
+    if (outcome == FileOutcome::kFailed && !reported) ShowCantInstall(dest);
+    return outcome;
 }
 
 namespace {
