@@ -31,6 +31,9 @@ using namespace state;
 
 std::string PreviousInstallDir;
 std::string LangFileList;
+// The Windows description that the finishing phase reads (kept as the record of what it saw). The server
+// decision itself goes through osinfo::RunsOnServer, which also takes a server or domain controller whose
+// description lacks the word; no other code reads this text.
 std::string OsDescription;
 
 namespace {
