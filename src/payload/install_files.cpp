@@ -36,9 +36,9 @@ void ShowCantInstall(const std::string& dest) {
 
 namespace {
 
-// Each file's fixed pause: the time a reader of the progress window gets to see the file's name, and the
-// time the product's helpers and a virus scanner get to let go of a file just written before the next one
-// comes. The flush of the copy, its new name and the bar's move are made inside it.
+// Each file's fixed pause: the wait for the file to be there under its real name before the next one
+// begins (WaitForFile repeats it, bounded, while it is not). The flush of the copy, its new name and the
+// bar's move are made inside it, so that they cost no time of their own.
 constexpr DWORD kFileWaitMs = 128;
 // A file that was written is there at once; the bound only keeps the wait from hanging on a file that
 // something else removed meanwhile.

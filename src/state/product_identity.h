@@ -17,8 +17,8 @@ inline constexpr int kProgVersionMinor = 6;
 inline constexpr const char* kProductMappingName = "quon_memfile";
 inline constexpr unsigned kProductMappingSize = 64;
 inline constexpr const char* kProductWindowClass = "TQuonMainForm";
-// After the quit request: the time the running product gets to save its settings, close its sound devices
-// and let go of its files before the setup writes over them; the setup does not wait for its process.
+// After the quit request: the time the running product is given to act on it and end before the setup
+// writes over its files; the setup does not wait for its process any further.
 inline constexpr unsigned kProductQuitPauseMs = 512;
 
 // Values removed from the default profile's settings key, in this order.
