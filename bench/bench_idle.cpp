@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/launch_trace.h"
+#include "platform/os/launch_trace.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "payload/file_list_rules.h"
 #include "payload/version_info.h"
-#include "platform/ui_seam.h"
+#include "platform/os/ui_seam.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <new>
 #include <string>
 
-#include "platform/application.h"
-#include "platform/errors.h"
-#include "platform/launch_trace.h"
-#include "platform/process_defence.h"
+#include "platform/ui/application.h"
+#include "platform/os/errors.h"
+#include "platform/os/launch_trace.h"
+#include "platform/os/process_defence.h"
 #include "app/setup_driver.h"
 #include "app/setup_form.h"
 #include "state/shared_state.h"

@@ -2,9 +2,9 @@
 
 #include <windows.h>
 
-#include "platform/named_mapping.h"
-#include "platform/pause.h"
-#include "platform/window_class.h"
+#include "platform/os/named_mapping.h"
+#include "platform/os/pause.h"
+#include "platform/ui/window_class.h"
 #include "state/product_identity.h"
 
 namespace quon::app {

@@ -2,11 +2,11 @@
 #pragma once
 #include <string>
 
-#include "platform/button_controls.h"
-#include "platform/containers.h"
-#include "platform/edit_controls.h"
-#include "platform/form.h"
-#include "platform/static_controls.h"
+#include "platform/ui/button_controls.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/edit_controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/static_controls.h"
 
 namespace quon::app {
 

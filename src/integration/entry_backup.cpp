@@ -1,6 +1,6 @@
 #include "integration/entry_backup.h"
 
-#include "platform/errors.h"
+#include "platform/os/errors.h"
 
 namespace quon::integration {
 

@@ -4,9 +4,9 @@
 
 #include "integration/path_ops.h"
 #include "integration/uninstall_path.h"
-#include "platform/errors.h"
-#include "platform/handles.h"
-#include "platform/system_info.h"
+#include "platform/os/errors.h"
+#include "platform/os/handles.h"
+#include "platform/os/system_info.h"
 #include "state/shared_state.h"
 
 namespace quon::integration {

@@ -1,8 +1,8 @@
 #include "integration/folder_identity.h"
 
 #include "integration/path_ops.h"
-#include "platform/file_identity.h"
-#include "platform/file_system.h"
+#include "platform/os/file_identity.h"
+#include "platform/os/file_system.h"
 #include "text/ascii_case.h"
 
 namespace quon::integration {

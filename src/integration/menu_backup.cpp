@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "integration/path_ops.h"
-#include "platform/file_system.h"
+#include "platform/os/file_system.h"
 
 namespace quon::integration {
 

@@ -16,10 +16,10 @@
 #include "lang/entry_names.h"
 #include "lang/lang_unit.h"
 #include "payload/install_files.h"
-#include "platform/file_system.h"
-#include "platform/errors.h"
-#include "platform/shell_link.h"
-#include "platform/system_info.h"
+#include "platform/os/file_system.h"
+#include "platform/os/errors.h"
+#include "platform/os/shell_link.h"
+#include "platform/os/system_info.h"
 #include "state/shared_state.h"
 
 #ifndef QUON_PRODUCT_WEB_ADDRESS

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/errors.h"
-#include "platform/handles.h"
+#include "platform/os/errors.h"
+#include "platform/os/handles.h"
 #include "state/shared_state.h"
 
 namespace quon::integration {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/registry.h"
-#include "platform/string_list.h"
+#include "platform/os/registry.h"
+#include "platform/os/string_list.h"
 
 namespace quon::integration {
 

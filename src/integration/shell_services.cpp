@@ -2,11 +2,11 @@
 
 #include <shlobj.h>
 
-#include "platform/file_system.h"
-#include "platform/handles.h"
-#include "platform/shell_folders.h"
-#include "platform/ui_seam.h"
-#include "platform/wide_text.h"
+#include "platform/os/file_system.h"
+#include "platform/os/handles.h"
+#include "platform/os/shell_folders.h"
+#include "platform/os/ui_seam.h"
+#include "platform/os/wide_text.h"
 #include "state/shared_state.h"
 
 namespace quon::integration {

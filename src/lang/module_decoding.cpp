@@ -1,7 +1,7 @@
 #include "lang/module_decoding.h"
 
 #include "lang/module_code_page.h"
-#include "platform/wide_text.h"
+#include "platform/os/wide_text.h"
 
 namespace quon::lang {
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/file_system.h"
+#include "platform/os/file_system.h"
 
 namespace quon::lang {
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "platform/handles.h"
+#include "platform/os/handles.h"
 
 namespace quon::lang {
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/system_info.h"
+#include "platform/os/system_info.h"
 
 namespace quon::osinfo {
 

@@ -1,6 +1,6 @@
 #include "payload/link_refusal.h"
 
-#include "platform/file_links.h"
+#include "platform/os/file_links.h"
 #include "state/shared_state.h"
 
 namespace quon::payload {

@@ -4,9 +4,9 @@
 
 #include <utility>
 
-#include "platform/file_flush.h"
-#include "platform/file_system.h"
-#include "platform/handles.h"
+#include "platform/os/file_flush.h"
+#include "platform/os/file_system.h"
+#include "platform/os/handles.h"
 
 namespace quon::payload {
 

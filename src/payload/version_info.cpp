@@ -8,9 +8,9 @@
 #include "lang/module_file.h"
 #include "payload/lang_version_text.h"
 #include "payload/payload_files.h"
-#include "platform/file_system.h"
-#include "platform/handles.h"
-#include "platform/version_resource.h"
+#include "platform/os/file_system.h"
+#include "platform/os/handles.h"
+#include "platform/os/version_resource.h"
 #include "state/shared_state.h"
 
 namespace quon::payload {

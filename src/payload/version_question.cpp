@@ -4,7 +4,7 @@
 
 #include "lang/entry_names.h"
 #include "lang/lang_unit.h"
-#include "platform/ui_seam.h"
+#include "platform/os/ui_seam.h"
 #include "state/shared_state.h"
 
 namespace quon::payload {

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "platform/handles.h"
-#include "platform/progress_bar.h"
-#include "platform/thread.h"
-#include "platform/window_class.h"
+#include "platform/os/handles.h"
+#include "platform/ui/progress_bar.h"
+#include "platform/os/thread.h"
+#include "platform/ui/window_class.h"
 #include "progress/progress_state.h"
 
 namespace quon::progress {

@@ -5,9 +5,9 @@
 
 #include <windows.h>
 
-#include "platform/pause.h"
-#include "platform/progress_bar.h"
-#include "platform/window_class.h"
+#include "platform/os/pause.h"
+#include "platform/ui/progress_bar.h"
+#include "platform/ui/window_class.h"
 #include "progress/progress_state.h"
 
 namespace quon::progress {

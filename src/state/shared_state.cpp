@@ -1,7 +1,7 @@
 #include "state/shared_state.h"
 
-#include "platform/errors.h"
-#include "platform/ui_seam.h"
+#include "platform/os/errors.h"
+#include "platform/os/ui_seam.h"
 #include "state/locale_rules.h"
 
 namespace quon::state {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/registry.h"
+#include "platform/os/registry.h"
 
 namespace quon::state {
 

@@ -6,7 +6,7 @@
 
 #include "integration_test_support.h"
 #include "lang/lang_unit.h"
-#include "platform/wide_text.h"
+#include "platform/os/wide_text.h"
 #include "state/shared_state.h"
 #include "support/scratch.h"
 #include "support/ui_recorder.h"

@@ -10,7 +10,7 @@
 #include "integration_test_support.h"
 #include "lang/lang_unit.h"
 #include "payload/install_files.h"
-#include "platform/wide_text.h"
+#include "platform/os/wide_text.h"
 #include "app/setup_driver.h"
 #include "state/shared_state.h"
 #include "support/scratch.h"

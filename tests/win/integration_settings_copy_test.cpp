@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "integration_test_support.h"
-#include "platform/errors.h"
+#include "platform/os/errors.h"
 #include "app/setup_driver.h"
 #include "state/shared_state.h"
 #include "support/scratch.h"

@@ -13,8 +13,8 @@
 
 #include "integration_test_support.h"
 #include "app/setup_driver.h"
-#include "platform/file_system.h"
-#include "platform/wide_text.h"
+#include "platform/os/file_system.h"
+#include "platform/os/wide_text.h"
 #include "state/shared_state.h"
 #include "support/scratch.h"
 #include "support/ui_recorder.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/wide_text.h"
+#include "platform/os/wide_text.h"
 
 namespace quon::test {
 

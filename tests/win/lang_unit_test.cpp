@@ -7,8 +7,8 @@
 #include "lang_test_support.h"
 #include "support/code_pages.h"
 #include "payload/install_files.h"
-#include "platform/file_system.h"
-#include "platform/handles.h"
+#include "platform/os/file_system.h"
+#include "platform/os/handles.h"
 
 namespace quon::lang::test {
 namespace {

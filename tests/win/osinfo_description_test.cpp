@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/handles.h"
+#include "platform/os/handles.h"
 #include "probes/progos/run_probe.h"
 
 namespace quon::osinfo {

@@ -3,7 +3,7 @@
 #include "payload/install_files.h"
 
 #include "payload_test_support.h"
-#include "platform/handles.h"
+#include "platform/os/handles.h"
 #include "support/host_links.h"
 
 namespace quon::payload::test {

@@ -6,7 +6,7 @@
 #include "payload/version_info.h"
 #include "payload_test_support.h"
 #include "support/folder_grants.h"
-#include "platform/handles.h"
+#include "platform/os/handles.h"
 #include "support/progress_inspection.h"
 
 namespace quon::payload::test {

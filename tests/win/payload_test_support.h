@@ -3,7 +3,7 @@
 #pragma once
 #include <windows.h>
 
-#include "platform/wide_text.h"
+#include "platform/os/wide_text.h"
 #include <commctrl.h>
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "payload/version_info.h"
 
 #include "payload_test_support.h"
-#include "platform/handles.h"
+#include "platform/os/handles.h"
 
 namespace quon::payload::test {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "platform/file_system.h"
-#include "platform/system_info.h"
+#include "platform/os/file_system.h"
+#include "platform/os/system_info.h"
 #include "support/scratch.h"
 
 namespace {

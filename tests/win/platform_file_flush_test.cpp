@@ -1,11 +1,11 @@
 // Flushing a written file on a thread of its own: the outcome, and the file closed once it is known.
-#include "platform/file_flush.h"
+#include "platform/os/file_flush.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/file_system.h"
+#include "platform/os/file_system.h"
 #include "support/scratch.h"
 
 namespace quon::platform {

@@ -1,7 +1,7 @@
 // The folders made for the product get the rights of Program Files, and a folder that was there keeps its
 // own. Wine 8 keeps no descriptor as such: it turns the one given into the folder's Unix mode, which is
 // what can be read back there; the descriptor given is checked whole.
-#include "platform/folder_rights.h"
+#include "platform/os/folder_rights.h"
 
 #include <gtest/gtest.h>
 

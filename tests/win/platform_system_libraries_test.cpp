@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/system_libraries.h"
+#include "platform/os/system_libraries.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The conversions at the Windows boundary, as this Windows performs them.
-#include "platform/wide_text.h"
+#include "platform/os/wide_text.h"
 
 #include <gtest/gtest.h>
 

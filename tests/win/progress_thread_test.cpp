@@ -1,5 +1,5 @@
 // The platform's thread: runs its body at once on a new thread and frees itself when the body returns.
-#include "platform/thread.h"
+#include "platform/os/thread.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/handles.h"
+#include "platform/os/handles.h"
 
 namespace quon::platform {
 namespace {

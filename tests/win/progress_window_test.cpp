@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "platform/wide_text.h"
+#include "platform/os/wide_text.h"
 #include "text/ascii_case.h"
 #include "support/progress_inspection.h"
 

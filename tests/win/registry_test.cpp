@@ -1,9 +1,9 @@
-#include "platform/registry.h"
+#include "platform/os/registry.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/errors.h"
-#include "platform/wide_text.h"
+#include "platform/os/errors.h"
+#include "platform/os/wide_text.h"
 #include "support/scratch.h"
 
 namespace quon::platform {

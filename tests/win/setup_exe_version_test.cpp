@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "payload/version_info.h"
-#include "platform/wide_text.h"
+#include "platform/os/wide_text.h"
 #include "state/product_identity.h"
 
 namespace {

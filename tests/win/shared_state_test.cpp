@@ -4,7 +4,7 @@
 
 #include "app/setup_driver.h"
 #include "common/case_names.h"
-#include "platform/errors.h"
+#include "platform/os/errors.h"
 #include "support/scratch.h"
 #include "support/ui_recorder.h"
 

@@ -11,7 +11,7 @@
 
 #include "support/folder_grants.h"
 #include "support/host_links.h"
-#include "platform/window_class.h"
+#include "platform/ui/window_class.h"
 #include "wizard_test_support.h"
 
 namespace quon::app::test {

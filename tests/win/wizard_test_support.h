@@ -8,8 +8,8 @@
 #include <string>
 
 #include "lang/lang_unit.h"
-#include "platform/application.h"
-#include "platform/wide_text.h"
+#include "platform/ui/application.h"
+#include "platform/os/wide_text.h"
 #include "app/setup_driver.h"
 #include "app/setup_form.h"
 #include "state/shared_state.h"

@@ -6,13 +6,13 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/application.h"
-#include "platform/button_controls.h"
-#include "platform/containers.h"
-#include "platform/form.h"
-#include "platform/gdi.h"
-#include "platform/picture.h"
-#include "platform/static_controls.h"
+#include "platform/ui/application.h"
+#include "platform/ui/button_controls.h"
+#include "platform/ui/containers.h"
+#include "platform/ui/form.h"
+#include "platform/ui/gdi.h"
+#include "platform/ui/picture.h"
+#include "platform/ui/static_controls.h"
 
 namespace quon::platform {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/wide_text.h"
+#include "platform/os/wide_text.h"
 
 namespace quon::test {
 

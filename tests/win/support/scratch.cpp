@@ -3,7 +3,7 @@
 #include <atomic>
 #include <cstdio>
 
-#include "platform/wide_text.h"
+#include "platform/os/wide_text.h"
 
 namespace quon::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "support/ui_recorder.h"
 
-#include "platform/wide_text.h"
+#include "platform/os/wide_text.h"
 
 namespace quon::test {
 

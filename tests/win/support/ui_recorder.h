@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui_seam.h"
+#include "platform/os/ui_seam.h"
 
 namespace quon::test {
 

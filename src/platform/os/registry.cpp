@@ -1,0 +1,250 @@
+#include "platform/os/registry.h"
+
+#include "platform/os/errors.h"
+#include "platform/os/fault_injection.h"
+#include "platform/os/wide_text.h"
+
+namespace quon::platform {
+namespace {
+
+std::wstring WithoutTrailingBackslash(const std::string& key) {
+    if (!key.empty() && key.back() == '\\') return Wide(key.substr(0, key.size() - 1));
+    return Wide(key);
+}
+
+[[noreturn]] void Raise(const std::string& what, const std::string& name, LONG status) {
+    throw RegistryError(what + " \"" + name + "\" (error " + std::to_string(status) + ")");
+}
+
+}  // namespace
+
+RegDataType RegDataTypeOf(DWORD registryType) {
+    switch (registryType) {
+        case REG_SZ: return RegDataType::String;
+        case REG_EXPAND_SZ: return RegDataType::ExpandString;
+        case REG_DWORD: return RegDataType::Integer;
+        case REG_BINARY: return RegDataType::Binary;
+        default: return RegDataType::Unknown;
+    }
+}
+
+TRegistry::TRegistry(REGSAM access) : access_(access) {}
+
+TRegistry::~TRegistry() { CloseKey(); }
+
+void TRegistry::SetRootKey(HKEY root) {
+    CloseKey();
+    root_ = root;
+}
+
+bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
+    CloseKey();
+    const std::wstring path = WithoutTrailingBackslash(key);
+    HKEY opened = nullptr;
+    LONG status;
+    if (canCreate) {
+        status = QUON_FALLIBLE("RegCreateKeyExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+                               ::RegCreateKeyExW(root_, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access_,
+                                                 nullptr, &opened, nullptr));
+    } else {
+        status = QUON_FALLIBLE("RegOpenKeyExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+                               ::RegOpenKeyExW(root_, path.c_str(), 0, access_, &opened));
+    }
+    if (status != ERROR_SUCCESS) return false;
+    current_.reset(opened);
+    currentPath_ = key;
+    if (!currentPath_.empty() && currentPath_.back() == '\\') currentPath_.pop_back();
+    return true;
+}
+
+// Lazy writing: the key is closed without an explicit flush; the system writes the changes out.
+void TRegistry::CloseKey() {
+    current_.reset();
+    currentPath_.clear();
+}
+
+bool TRegistry::KeyExists(const std::string& key) const {
+    HKEY probe = nullptr;
+    if (QUON_FALLIBLE("RegOpenKeyExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+                      ::RegOpenKeyExW(root_, WithoutTrailingBackslash(key).c_str(), 0, KEY_QUERY_VALUE, &probe)) !=
+        ERROR_SUCCESS)
+        return false;
+    ::RegCloseKey(probe);
+    return true;
+}
+
+bool TRegistry::DeleteKey(const std::string& key) {
+    return QUON_FALLIBLE("RegDeleteKeyW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+                         ::RegDeleteKeyW(root_, WithoutTrailingBackslash(key).c_str())) == ERROR_SUCCESS;
+}
+
+LONG TRegistry::QueryDataInfo(const std::string& name, RegDataInfo& info) const {
+    info = {};
+    if (!current_) return ERROR_FILE_NOT_FOUND;
+    DWORD type = 0, size = 0;
+    const LONG status =
+        QUON_FALLIBLE("RegQueryValueExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+                      ::RegQueryValueExW(current_.get(), Wide(name).c_str(), nullptr, &type, nullptr, &size));
+    if (status != ERROR_SUCCESS) return status;
+    info.type = RegDataTypeOf(type);
+    info.dataSize = static_cast<int>(size);
+    return ERROR_SUCCESS;
+}
+
+bool TRegistry::GetDataInfo(const std::string& name, RegDataInfo& info) const {
+    return QueryDataInfo(name, info) == ERROR_SUCCESS;
+}
+
+bool TRegistry::HasValue(const std::string& name) const {
+    RegDataInfo info;
+    const LONG status = QueryDataInfo(name, info);
+    if (status == ERROR_SUCCESS) return true;
+    if (status == ERROR_FILE_NOT_FOUND) return false;
+    Raise("Failed to query", name, status);
+}
+
+bool TRegistry::ValueExists(const std::string& name) const {
+    RegDataInfo info;
+    return GetDataInfo(name, info);
+}
+
+RegDataType TRegistry::GetDataType(const std::string& name) const {
+    RegDataInfo info;
+    GetDataInfo(name, info);
+    return info.type;
+}
+
+int TRegistry::GetDataSize(const std::string& name) const {
+    RegDataInfo info;
+    return GetDataInfo(name, info) ? info.dataSize : -1;
+}
+
+std::vector<std::string> TRegistry::GetValueNames() const {
+    std::vector<std::string> names;
+    if (!current_) return names;
+    DWORD count = 0, maxNameLen = 0;
+    LONG status = QUON_FALLIBLE("RegQueryInfoKeyW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+                                ::RegQueryInfoKeyW(current_.get(), nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                   nullptr, &count, &maxNameLen, nullptr, nullptr, nullptr));
+    if (status != ERROR_SUCCESS) Raise("Failed to list the values of", currentPath_, status);
+    std::wstring buffer(maxNameLen + 1, L'\0');
+    for (DWORD i = 0;; ++i) {
+        DWORD len = static_cast<DWORD>(buffer.size());
+        status = QUON_FALLIBLE(
+            "RegEnumValueW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+            ::RegEnumValueW(current_.get(), i, buffer.data(), &len, nullptr, nullptr, nullptr, nullptr));
+        if (status == ERROR_NO_MORE_ITEMS) break;
+        if (status == ERROR_MORE_DATA) {  // a longer name arrived since the query
+            buffer.resize(buffer.size() * 2 + 256);
+            --i;
+            continue;
+        }
+        if (status != ERROR_SUCCESS) Raise("Failed to list the values of", currentPath_, status);
+        names.push_back(Utf8(std::wstring_view(buffer.data(), len)));
+    }
+    return names;
+}
+
+std::string TRegistry::ReadString(const std::string& name) const {
+    RegDataInfo info;
+    const LONG queried = QueryDataInfo(name, info);
+    if (queried == ERROR_FILE_NOT_FOUND) return std::string();
+    if (queried != ERROR_SUCCESS) Raise("Failed to get data for", name, queried);
+    if (info.type != RegDataType::String && info.type != RegDataType::ExpandString)
+        Raise("Invalid data type for", name, ERROR_INVALID_DATATYPE);
+    // Room for the stored bytes, an odd last byte and a terminator the value may lack.
+    std::wstring data(static_cast<size_t>(info.dataSize) / sizeof(wchar_t) + 2, L'\0');
+    DWORD type = 0, size = static_cast<DWORD>((data.size() - 1) * sizeof(wchar_t));
+    LONG status = QUON_FALLIBLE("RegQueryValueExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+                                ::RegQueryValueExW(current_.get(), Wide(name).c_str(), nullptr, &type,
+                                                   reinterpret_cast<BYTE*>(data.data()), &size));
+    if (status != ERROR_SUCCESS) Raise("Failed to get data for", name, status);
+    if (type != REG_SZ && type != REG_EXPAND_SZ) Raise("Invalid data type for", name, ERROR_INVALID_DATATYPE);
+    data.resize(size / sizeof(wchar_t));
+    const size_t end = data.find(L'\0');  // the stored text ends at its terminator
+    if (end != std::wstring::npos) data.resize(end);
+    return Utf8(data);
+}
+
+int TRegistry::ReadInteger(const std::string& name) const {
+    if (!current_) Raise("Failed to get data for", name, ERROR_INVALID_HANDLE);
+    DWORD type = 0, value = 0, size = sizeof(value);
+    LONG status = QUON_FALLIBLE("RegQueryValueExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+                                ::RegQueryValueExW(current_.get(), Wide(name).c_str(), nullptr, &type,
+                                                   reinterpret_cast<BYTE*>(&value), &size));
+    if (status != ERROR_SUCCESS) Raise("Failed to get data for", name, status);
+    if (type != REG_DWORD) Raise("Invalid data type for", name, ERROR_INVALID_DATATYPE);
+    return static_cast<int>(value);
+}
+
+int TRegistry::ReadBinaryData(const std::string& name, void* buffer, int bufSize) const {
+    RegDataInfo info;
+    if (!GetDataInfo(name, info)) Raise("Failed to get data for", name, ERROR_FILE_NOT_FOUND);
+    if ((info.type != RegDataType::Binary && info.type != RegDataType::Unknown) || info.dataSize > bufSize)
+        Raise("Invalid data type for", name, ERROR_INVALID_DATATYPE);
+    DWORD type = 0, size = static_cast<DWORD>(bufSize);
+    LONG status = QUON_FALLIBLE("RegQueryValueExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+                                ::RegQueryValueExW(current_.get(), Wide(name).c_str(), nullptr, &type,
+                                                   static_cast<BYTE*>(buffer), &size));
+    if (status != ERROR_SUCCESS) Raise("Failed to get data for", name, status);
+    return static_cast<int>(size);
+}
+
+void TRegistry::Write(const std::string& name, DWORD type, const void* data, DWORD size) {
+    if (!current_) Raise("Failed to set data for", name, ERROR_INVALID_HANDLE);
+    LONG status = QUON_FALLIBLE(
+        "RegSetValueExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+        ::RegSetValueExW(current_.get(), Wide(name).c_str(), 0, type, static_cast<const BYTE*>(data), size));
+    if (status != ERROR_SUCCESS) Raise("Failed to set data for", name, status);
+}
+
+void TRegistry::WriteString(const std::string& name, const std::string& value) {
+    const std::wstring wide = Wide(value);
+    Write(name, REG_SZ, wide.c_str(), static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
+}
+
+void TRegistry::WriteExpandString(const std::string& name, const std::string& value) {
+    const std::wstring wide = Wide(value);
+    Write(name, REG_EXPAND_SZ, wide.c_str(), static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
+}
+
+void TRegistry::WriteInteger(const std::string& name, int value) {
+    const DWORD data = static_cast<DWORD>(value);
+    Write(name, REG_DWORD, &data, sizeof(data));
+}
+
+void TRegistry::WriteBinaryData(const std::string& name, const void* data, int size) {
+    Write(name, REG_BINARY, data, static_cast<DWORD>(size));
+}
+
+bool TRegistry::ReadRawValue(const std::string& name, DWORD& type, std::string& data) const {
+    data.clear();
+    type = REG_NONE;
+    if (!current_) return false;
+    const std::wstring wideName = Wide(name);
+    for (;;) {
+        DWORD size = 0;
+        LONG status = ::RegQueryValueExW(current_.get(), wideName.c_str(), nullptr, &type, nullptr, &size);
+        if (status == ERROR_FILE_NOT_FOUND) return false;
+        if (status != ERROR_SUCCESS) Raise("Failed to get data for", name, status);
+        data.assign(size, '\0');
+        status = ::RegQueryValueExW(current_.get(), wideName.c_str(), nullptr, &type,
+                                    reinterpret_cast<BYTE*>(data.data()), &size);
+        if (status == ERROR_MORE_DATA) continue;  // it grew since the size was asked
+        if (status != ERROR_SUCCESS) Raise("Failed to get data for", name, status);
+        data.resize(size);
+        return true;
+    }
+}
+
+void TRegistry::WriteRawValue(const std::string& name, DWORD type, const std::string& data) {
+    Write(name, type, data.data(), static_cast<DWORD>(data.size()));
+}
+
+bool TRegistry::DeleteValue(const std::string& name) {
+    if (!current_) return false;
+    return QUON_FALLIBLE("RegDeleteValueW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+                         ::RegDeleteValueW(current_.get(), Wide(name).c_str())) == ERROR_SUCCESS;
+}
+
+}  // namespace quon::platform

@@ -1,0 +1,78 @@
+// The registry accessor: a current root key and at most one open key; errors raise RegistryError.
+// With no key open, reads find nothing and writes raise, so nothing ever lands in the root key itself.
+#pragma once
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/os/handles.h"
+
+namespace quon::platform {
+
+enum class RegDataType { Unknown, String, ExpandString, Integer, Binary };
+
+struct RegDataInfo {
+    RegDataType type = RegDataType::Unknown;
+    int dataSize = 0;
+};
+
+class TRegistry {
+public:
+    explicit TRegistry(REGSAM access = KEY_ALL_ACCESS);
+    TRegistry(const TRegistry&) = delete;
+    TRegistry& operator=(const TRegistry&) = delete;
+    ~TRegistry();
+
+    HKEY RootKey() const { return root_; }
+    // Selecting another root closes the open key.
+    void SetRootKey(HKEY root);
+    REGSAM Access() const { return access_; }
+
+    // Opens key (relative to the root; a trailing "\" is ignored), closing the one that was open.
+    bool OpenKey(const std::string& key, bool canCreate);
+    void CloseKey();
+    bool HasCurrentKey() const { return static_cast<bool>(current_); }
+    const std::string& CurrentPath() const { return currentPath_; }
+    bool KeyExists(const std::string& key) const;
+    bool DeleteKey(const std::string& key);
+
+    bool ValueExists(const std::string& name) const;
+    // Like ValueExists, but a value that is there and cannot be queried raises instead of counting as
+    // missing.
+    bool HasValue(const std::string& name) const;
+    bool GetDataInfo(const std::string& name, RegDataInfo& info) const;
+    RegDataType GetDataType(const std::string& name) const;
+    int GetDataSize(const std::string& name) const;  // -1 when the value cannot be queried
+    std::vector<std::string> GetValueNames() const;
+
+    // A missing value reads as ""; a value that is neither REG_SZ nor REG_EXPAND_SZ, or one that cannot be
+    // queried, raises.
+    std::string ReadString(const std::string& name) const;
+    // A missing value or one of another type raises.
+    int ReadInteger(const std::string& name) const;
+    // Reads at most bufSize bytes of a binary (or untyped) value; returns the size read.
+    int ReadBinaryData(const std::string& name, void* buffer, int bufSize) const;
+
+    void WriteString(const std::string& name, const std::string& value);
+    void WriteExpandString(const std::string& name, const std::string& value);
+    void WriteInteger(const std::string& name, int value);
+    void WriteBinaryData(const std::string& name, const void* data, int size);
+    // A value exactly as stored: its registry type and its bytes. False when it is not there; a value that
+    // is there but cannot be read raises.
+    bool ReadRawValue(const std::string& name, DWORD& type, std::string& data) const;
+    void WriteRawValue(const std::string& name, DWORD type, const std::string& data);
+    bool DeleteValue(const std::string& name);
+
+private:
+    void Write(const std::string& name, DWORD type, const void* data, DWORD size);
+    LONG QueryDataInfo(const std::string& name, RegDataInfo& info) const;
+    HKEY root_ = HKEY_CURRENT_USER;
+    REGSAM access_;
+    unique_hkey current_;
+    std::string currentPath_;
+};
+
+RegDataType RegDataTypeOf(DWORD registryType);
+
+}  // namespace quon::platform
