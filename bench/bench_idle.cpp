@@ -26,7 +26,8 @@ std::vector<std::string> Arguments() {
     const char* p = ::GetCommandLineA();
     // The program name, quoted or not, comes first.
     if (*p == '"') {
-        for (++p; *p && *p != '"'; ++p) {}
+        for (++p; *p && *p != '"'; ++p) {
+        }
         if (*p) ++p;
     } else {
         while (*p && *p != ' ') ++p;

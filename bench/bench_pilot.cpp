@@ -32,7 +32,9 @@ struct Options {
     std::vector<std::string> dlls;
     std::string steps = "empty,idle,setup,copy";
     DWORD pollMs = 2;
-    bool Has(const char* step) const { return ("," + steps + ",").find(std::string(",") + step + ",") != std::string::npos; }
+    bool Has(const char* step) const {
+        return ("," + steps + ",").find(std::string(",") + step + ",") != std::string::npos;
+    }
 };
 
 std::vector<std::string> SplitCommas(const std::string& text) {
@@ -52,16 +54,26 @@ std::vector<std::string> SplitCommas(const std::string& text) {
 bool ParseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string key = argv[i], value = argv[i + 1];
-        if (key == "--setup") o.setup = value;
-        else if (key == "--idle") o.idle = value;
-        else if (key == "--peer") o.peer = value;
-        else if (key == "--dlls") o.dlls = SplitCommas(value);
-        else if (key == "--copy-src") o.copySrc = value;
-        else if (key == "--copy-dst") o.copyDst = value;
-        else if (key == "--folder") o.folder = value;
-        else if (key == "--steps") o.steps = value;
-        else if (key == "--poll-ms") o.pollMs = static_cast<DWORD>(std::atoi(value.c_str()));
-        else return false;
+        if (key == "--setup")
+            o.setup = value;
+        else if (key == "--idle")
+            o.idle = value;
+        else if (key == "--peer")
+            o.peer = value;
+        else if (key == "--dlls")
+            o.dlls = SplitCommas(value);
+        else if (key == "--copy-src")
+            o.copySrc = value;
+        else if (key == "--copy-dst")
+            o.copyDst = value;
+        else if (key == "--folder")
+            o.folder = value;
+        else if (key == "--steps")
+            o.steps = value;
+        else if (key == "--poll-ms")
+            o.pollMs = static_cast<DWORD>(std::atoi(value.c_str()));
+        else
+            return false;
     }
     return !o.idle.empty() || !o.setup.empty() || !o.peer.empty();
 }
@@ -89,11 +101,13 @@ public:
     void Sample() {
         PROCESS_MEMORY_COUNTERS_EX c{};
         c.cb = sizeof c;
-        if (!process_ || !::GetProcessMemoryInfo(process_, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&c), sizeof c))
+        if (!process_ ||
+            !::GetProcessMemoryInfo(process_, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&c), sizeof c))
             return;
         // Windows reports the commit charge in both; Wine fills PagefileUsage alone (the resident anonymous
         // memory of the process) and reports no peak of its own, hence the sampling.
-        const unsigned long long privateBytes = c.PrivateUsage > c.PagefileUsage ? c.PrivateUsage : c.PagefileUsage;
+        const unsigned long long privateBytes =
+            c.PrivateUsage > c.PagefileUsage ? c.PrivateUsage : c.PagefileUsage;
         if (privateBytes > peak_) peak_ = privateBytes;
         ++samples_;
     }
@@ -124,7 +138,8 @@ HWND PollUntil(const Run& run, DWORD pollMs, Find find, OnPoll onPoll) {
 // A visible top-level window of the process with this class.
 template <class Run, class OnPoll>
 HWND PollForWindow(const Run& run, const char* className, DWORD pollMs, OnPoll onPoll) {
-    return PollUntil(run, pollMs, [&] { return pilot::FindProcessWindow(run.pid(), className); }, onPoll);
+    return PollUntil(
+        run, pollMs, [&] { return pilot::FindProcessWindow(run.pid(), className); }, onPoll);
 }
 
 template <class Run>
@@ -189,7 +204,8 @@ bool TimeEmptyStart(const Options& o, double& ms) {
 
 int StepEmpty(const Options& o) {
     double ms = 0;
-    if (!TimeEmptyStart(o, ms)) return Fail("the empty program did not show its window");  // warm-up, not counted
+    if (!TimeEmptyStart(o, ms))
+        return Fail("the empty program did not show its window");  // warm-up, not counted
     if (!TimeEmptyStart(o, ms)) return Fail("the empty program did not show its window");
     Figure("empty_start_ms", ms);
     return 0;
@@ -258,8 +274,8 @@ std::string InstallFigures(HWND box, double installMs, MemoryProbe& probe) {
 // The completion box answered: the installer must end, and (with a source folder named) have installed the
 // same files as the folder holds.
 template <typename Run>
-int CloseCompletionBox(Run& run, HWND box, const std::string& text, const Options& o, const std::string& folder,
-                       const std::string& who) {
+int CloseCompletionBox(Run& run, HWND box, const std::string& text, const Options& o,
+                       const std::string& folder, const std::string& who) {
     std::printf("box %s\n", bench::OneLine(text).c_str());
     pilot::AnswerMessageBox(box, IDOK);
     if (!run.WaitForExit(30000)) return Fail(who + " did not end after its completion box");
@@ -327,10 +343,13 @@ int StepPeer(const Options& o) {
     const bench::Stopwatch launch;
     if (!peer.StartCommand(Quoted(o.peer) + " /NCRC")) return Fail("cannot start the peer");
     HWND wizard = nullptr;
-    const HWND licence = PollUntil(peer, o.pollMs, [&] {
-        wizard = pilot::FindProcessWindow(peer.pid(), "#32770");
-        return wizard ? bench::peer::LicenceCheckBox(wizard) : nullptr;
-    }, [] {});
+    const HWND licence = PollUntil(
+        peer, o.pollMs,
+        [&] {
+            wizard = pilot::FindProcessWindow(peer.pid(), "#32770");
+            return wizard ? bench::peer::LicenceCheckBox(wizard) : nullptr;
+        },
+        [] {});
     const double launchMs = launch.Ms();
     if (!licence) return Fail("the peer showed no licence page");
     Figure("launch_ms", launchMs);
@@ -340,7 +359,8 @@ int StepPeer(const Options& o) {
     if (!next) return Fail("the peer's Next button was not found");
     pilot::Click(licence);
     pilot::Click(next);
-    const HWND path = PollUntil(peer, o.pollMs, [&] { return bench::peer::FolderEdit(wizard); }, [] {});
+    const HWND path = PollUntil(
+        peer, o.pollMs, [&] { return bench::peer::FolderEdit(wizard); }, [] {});
     if (!path) return Fail("the peer showed no folder page");
     ::Sleep(300);
     if (!o.folder.empty()) pilot::SetText(path, o.folder);
@@ -350,8 +370,9 @@ int StepPeer(const Options& o) {
     MemoryProbe probe(peer.pid());
     const bench::Stopwatch install;
     pilot::Click(next);
-    const HWND box = PollUntil(peer, o.pollMs, [&] { return bench::peer::OtherDialog(peer.pid(), wizard); },
-                               [&] { probe.Sample(); });
+    const HWND box = PollUntil(
+        peer, o.pollMs, [&] { return bench::peer::OtherDialog(peer.pid(), wizard); },
+        [&] { probe.Sample(); });
     const double installMs = install.Ms();
     if (!box) return Fail("the peer showed no completion box");
     const std::string text = InstallFigures(box, installMs, probe);
@@ -376,9 +397,10 @@ int StepCopy(const Options& o) {
 int main(int argc, char** argv) {
     Options o;
     if (!ParseOptions(argc, argv, o)) {
-        std::fprintf(stderr, "usage: bench_pilot --setup EXE --idle EXE [--dlls A,B] [--copy-src DIR --copy-dst DIR]"
-                             " [--folder DIR] [--steps empty,idle,setup,copy]\n"
-                             "       bench_pilot --peer EXE --steps peer [--copy-src DIR] [--folder DIR]\n");
+        std::fprintf(stderr,
+                     "usage: bench_pilot --setup EXE --idle EXE [--dlls A,B] [--copy-src DIR --copy-dst DIR]"
+                     " [--folder DIR] [--steps empty,idle,setup,copy]\n"
+                     "       bench_pilot --peer EXE --steps peer [--copy-src DIR] [--folder DIR]\n");
         return 2;
     }
     // Each step stands alone: one that fails does not keep the others from being measured.

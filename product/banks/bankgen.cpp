@@ -18,10 +18,10 @@ struct Bank {
 
 // About 100 MB in all, the largest about 16.6 MB.
 constexpr Bank kBanks[] = {
-    {"qnac", 16.6, 12}, {"qncu", 11.2, 12}, {"qnda", 9.8, 12}, {"qndb", 8.4, 12}, {"qndc", 7.9, 12},
-    {"qndf", 7.1, 12},  {"qnef", 6.5, 12},  {"qnes", 5.9, 12}, {"qnfw", 5.2, 12}, {"qnmd", 4.6, 12},
-    {"qnmn", 4.1, 12},  {"qnna", 3.6, 12},  {"qnnb", 3.0, 12}, {"qnnw", 2.5, 12}, {"qnra", 2.0, 12},
-    {"qnrs", 1.6, 12},
+    {"qnac", 16.6, 12}, {"qncu", 11.2, 12}, {"qnda", 9.8, 12}, {"qndb", 8.4, 12},
+    {"qndc", 7.9, 12},  {"qndf", 7.1, 12},  {"qnef", 6.5, 12}, {"qnes", 5.9, 12},
+    {"qnfw", 5.2, 12},  {"qnmd", 4.6, 12},  {"qnmn", 4.1, 12}, {"qnna", 3.6, 12},
+    {"qnnb", 3.0, 12},  {"qnnw", 2.5, 12},  {"qnra", 2.0, 12}, {"qnrs", 1.6, 12},
 };
 
 bool WriteBank(const std::string& dir, const Bank& bank, double factor) {

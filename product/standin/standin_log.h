@@ -19,8 +19,8 @@ inline void StandinLog(const char* event) {
     char line[3 * MAX_PATH + 64];
     int len = std::snprintf(line, sizeof line, "%s|exe=%s|cwd=%s|pid=%lu\r\n", event, exe, cwd,
                             static_cast<unsigned long>(::GetCurrentProcessId()));
-    HANDLE f = ::CreateFileA(logPath, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE f = ::CreateFileA(logPath, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                             OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (f == INVALID_HANDLE_VALUE) return;
     DWORD written = 0;
     ::WriteFile(f, line, static_cast<DWORD>(len), &written, nullptr);

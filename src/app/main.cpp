@@ -32,7 +32,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // refusal of Windows and for lack of memory, so that the user still gets a message and the process
     // still ends normally. A programming error is not caught: it ends the process, and the tests see it.
     auto stopped = [](const char* what) {
-        quon::state::ShowError(std::string("Setup stopped: ") + what, std::string("Установка прервана: ") + what);
+        quon::state::ShowError(std::string("Setup stopped: ") + what,
+                               std::string("Установка прервана: ") + what);
     };
     try {
         if (quon::app::PrepareSetup()) {

@@ -12,9 +12,7 @@ namespace quon::app {
 // The top of the program works on the shared state throughout.
 using namespace state;
 
-bool ProductNotRunning() {
-    return !platform::NamedMappingExisted(kProductMappingName, kProductMappingSize);
-}
+bool ProductNotRunning() { return !platform::NamedMappingExisted(kProductMappingName, kProductMappingSize); }
 
 void RequestProductQuit() {
     if (HWND window = platform::FindTopLevelWindow(kProductWindowClass)) platform::PostQuitTo(window);

@@ -65,11 +65,13 @@ void RemoveProfileOnlySettings() {
 
 bool ShowCompletionBox() {
     const int readFailures = lang::LangReadFailures();
-    const std::string product = lang::LangString(lang::entry::kProgName) + " " + ProgVersion + "\r\n" + lang::LangString(lang::entry::kProgDescr0);
+    const std::string product = lang::LangString(lang::entry::kProgName) + " " + ProgVersion + "\r\n" +
+                                lang::LangString(lang::entry::kProgDescr0);
     const std::string text = lang::LangFormat(lang::entry::kInstallDone, {product});
     // A module that could not be read has shown its message: no box of empty or partial texts follows it.
     if (lang::LangReadFailures() != readFailures) return false;
-    platform::Ui().messageBoxEx(nullptr, text, ProgCaption, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL | MB_TOPMOST,
+    platform::Ui().messageBoxEx(nullptr, text, ProgCaption,
+                                MB_OK | MB_ICONINFORMATION | MB_TASKMODAL | MB_TOPMOST,
                                 lang::MessageBoxLanguage());
     return true;
 }
@@ -79,19 +81,25 @@ bool ShowCompletionBox() {
 void ShowFailedFilesBox(int count) {
     const std::string n = std::to_string(count);
     const bool one = count == 1;
-    const std::string english = n + (one ? " file of " : " files of ") + ProgCaption + " could not be installed. " +
-                                (one ? "Close the program that uses it" : "Close the programs that use them") +
-                                " and run the setup again.";
+    const std::string english =
+        n + (one ? " file of " : " files of ") + ProgCaption + " could not be installed. " +
+        (one ? "Close the program that uses it" : "Close the programs that use them") +
+        " and run the setup again.";
     const char* russianNoun = " файлов";
     switch (RussianPluralOf(count)) {
-        case RussianPlural::kOne: russianNoun = " файл"; break;
-        case RussianPlural::kFew: russianNoun = " файла"; break;
-        case RussianPlural::kMany: break;
+        case RussianPlural::kOne:
+            russianNoun = " файл";
+            break;
+        case RussianPlural::kFew:
+            russianNoun = " файла";
+            break;
+        case RussianPlural::kMany:
+            break;
     }
-    const std::string russian = "Не удалось установить " + n + russianNoun + " программы " + ProgNameLocal + ". " +
-                                (one ? "Закройте программу, которая его использует,"
-                                     : "Закройте программы, которые их используют,") +
-                                " и запустите установку снова.";
+    const std::string russian =
+        "Не удалось установить " + n + russianNoun + " программы " + ProgNameLocal + ". " +
+        (one ? "Закройте программу, которая его использует," : "Закройте программы, которые их используют,") +
+        " и запустите установку снова.";
     ShowError(english, russian);
 }
 

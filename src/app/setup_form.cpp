@@ -67,8 +67,9 @@ platform::TFont Styled(platform::TFont font, bool bold, bool italic) {
 
 // The folder exists, or has been made together with every missing folder above it. Only a full path counts:
 // a relative one would name a folder under whatever the current folder happens to be. A folder whose files
-// would not fit MAX_PATH (counted in UTF-16 units, as Windows counts) is refused here: accepted, it would fail in the finishing phase after the uninstall
-// entry named it, and every later run would propose it again and stop.
+// would not fit MAX_PATH (counted in UTF-16 units, as Windows counts) is refused here: accepted, it would
+// fail in the finishing phase after the uninstall entry named it, and every later run would propose it again
+// and stop.
 bool FolderExistsOrMade(const std::string& folder) {
     if (!integration::IsFullPath(folder)) return false;
     if (platform::Wide(folder).size() + payload::LongestInstalledSuffix() >= MAX_PATH) return false;
@@ -76,7 +77,9 @@ bool FolderExistsOrMade(const std::string& folder) {
     return platform::IsExistingFolder(path) || platform::CreateProductFolderTree(path);
 }
 
-bool BreaksPathRule(const std::string& path) { return text::LowerAscii(path).find("quon") == std::string::npos; }
+bool BreaksPathRule(const std::string& path) {
+    return text::LowerAscii(path).find("quon") == std::string::npos;
+}
 
 // The folder as Windows will take it: "C:\quon\..\windows\Other" is C:\windows\Other, which the path rule and
 // everything after it must see. A path that is not full is left as typed, and refused as a folder later.
@@ -190,8 +193,9 @@ void TSetupForm::FormCreate() {
 
     SetText(LangString(lang::entry::kProgName));
     platform::Application().SetTitle(Text());
-    TitleLabel.SetText(LangFormat(lang::entry::kPreLicence, {LangString(lang::entry::kProgName) + " " + ProgVersion,
-                                                 LangTextFormat(lang::entry::kProgDescr0, {ProgVersion}, false)}));
+    TitleLabel.SetText(LangFormat(lang::entry::kPreLicence,
+                                  {LangString(lang::entry::kProgName) + " " + ProgVersion,
+                                   LangTextFormat(lang::entry::kProgDescr0, {ProgVersion}, false)}));
     PreLicenceLabel.SetText(LangText(lang::entry::kPreLicence, true));
     LicenceMemo.SetText(LangText(lang::entry::kLicenceText, false));
     SetCheckBoxCaption(LicenceCheckBox, LangString(lang::entry::kPostLicence));

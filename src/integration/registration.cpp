@@ -184,7 +184,8 @@ bool RegisterProduct(bool desktopShortcut, int missingFiles) {
         }
         SettingsRegistry->CloseKey();
         OpenSettingsKey();
-        ShowError("Can't create the shortcut " + failedLink + ".", "Не удаётся создать ярлык " + failedLink + ".");
+        ShowError("Can't create the shortcut " + failedLink + ".",
+                  "Не удаётся создать ярлык " + failedLink + ".");
         return false;
     }
     SettingsRegistry->CloseKey();
@@ -198,7 +199,8 @@ void RemoveAutoStart() {
         // Without a known Startup folder there is no link of ours to remove.
         if (!IsFullPath(StartupDir)) return;
         const std::string link = StartupDir + ProgName + ".lnk";
-        if (platform::IsExistingFile(link) && !platform::RemoveFile(link)) throw platform::FileError("Cannot delete " + link);
+        if (platform::IsExistingFile(link) && !platform::RemoveFile(link))
+            throw platform::FileError("Cannot delete " + link);
     } catch (const platform::FileError&) {
         ShowWarning("Can't handle Startup System!", "Нет доступа к системе автозапуска!");
     }

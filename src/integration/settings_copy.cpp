@@ -89,8 +89,9 @@ bool WriteKeyValues() {
                     reg.WriteInteger(entry.name, value.IntValue);
                     break;
                 case TValKind::Binary:
-                    reg.WriteBinaryData(entry.name, value.BinValue.data(),
-                                        std::min<int>(value.DataSize, static_cast<int>(value.BinValue.size())));
+                    reg.WriteBinaryData(
+                        entry.name, value.BinValue.data(),
+                        std::min<int>(value.DataSize, static_cast<int>(value.BinValue.size())));
                     break;
                 case TValKind::Other:
                     break;

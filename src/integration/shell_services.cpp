@@ -17,7 +17,8 @@ constexpr UINT kBrowseFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;  // 0x0
 }  // namespace
 
 int CALLBACK BrowseCallback(HWND window, UINT message, LPARAM, LPARAM data) {
-    if (message == BFFM_INITIALIZED) platform::SelectBrowseFolder(window, reinterpret_cast<const char*>(data));
+    if (message == BFFM_INITIALIZED)
+        platform::SelectBrowseFolder(window, reinterpret_cast<const char*>(data));
     return 0;
 }
 

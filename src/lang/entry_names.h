@@ -28,9 +28,9 @@ inline constexpr const char* kUninstall = "Uninstall";
 
 // Every entry above, in module order.
 inline constexpr const char* kLookedUp[] = {
-    kLangVer,         kLangCode,        kLangCharSet, kProgName, kProgDescr0,   kPreLicence,   kLicenceText,
-    kPostLicence,     kInstallOptions,  kQuonFolder,  kPathDemand, kBadFolder,  kDesktopShortcut,
-    kRunAfterInstall, kCancel,          kNext,        kFilesInstall, kSoundQuest, kOlderFileVer, kInstallDone,
-    kUninstall};
+    kLangVer,         kLangCode,        kLangCharSet,    kProgName,   kProgDescr0,   kPreLicence,
+    kLicenceText,     kPostLicence,     kInstallOptions, kQuonFolder, kPathDemand,   kBadFolder,
+    kDesktopShortcut, kRunAfterInstall, kCancel,         kNext,       kFilesInstall, kSoundQuest,
+    kOlderFileVer,    kInstallDone,     kUninstall};
 
 }  // namespace quon::lang::entry

@@ -71,7 +71,8 @@ std::optional<ModuleText> ReadSelected() {
     return WithCodePage(LangModuleFiles[CurrentModuleIndex], std::move(text));
 }
 
-// The fallback module's text, from the folder where the modules were listed; the file is closed again at once.
+// The fallback module's text, from the folder where the modules were listed; the file is closed again at
+// once.
 std::optional<ModuleText> ReadFallback() {
     const int index = FallbackModuleIndex();
     if (!IsListed(index)) return std::nullopt;
@@ -246,8 +247,7 @@ std::string LangTextFormat(const std::string& key, const std::vector<std::string
 
 void ShowLangWarning(const std::string& text) {
     platform::Ui().messageBoxEx(nullptr, text, state::ProgNameLocal,
-                                MB_OK | MB_ICONWARNING | MB_TASKMODAL | MB_TOPMOST,
-                                MessageBoxLanguage());
+                                MB_OK | MB_ICONWARNING | MB_TASKMODAL | MB_TOPMOST, MessageBoxLanguage());
 }
 
 unsigned short MessageBoxLanguage() { return static_cast<unsigned short>(MessageLangId & 0xFFFF); }

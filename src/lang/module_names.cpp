@@ -7,10 +7,13 @@ namespace quon::lang {
 
 bool IsFallbackModule(std::string_view path) {
     const std::string_view name = text::FileNamePart(path);
-    return text::EqualsIgnoringAsciiCase(name, kEnglishModule) || text::EqualsIgnoringAsciiCase(name, kRussianModule);
+    return text::EqualsIgnoringAsciiCase(name, kEnglishModule) ||
+           text::EqualsIgnoringAsciiCase(name, kRussianModule);
 }
 
-bool IsCodeListName(std::string_view path) { return text::FileNamePart(path).find('!') != std::string_view::npos; }
+bool IsCodeListName(std::string_view path) {
+    return text::FileNamePart(path).find('!') != std::string_view::npos;
+}
 
 bool HasModuleExtension(std::string_view name) {
     constexpr std::string_view kExtension = ".lng";

@@ -68,9 +68,7 @@ VersionCarrier CarrierOf(std::string_view fileType) {
     return VersionCarrier::kNone;
 }
 
-bool IsComparedLangName(std::string_view dest) {
-    return !lang::IsCodeListName(dest);
-}
+bool IsComparedLangName(std::string_view dest) { return !lang::IsCodeListName(dest); }
 
 bool IsOlderExeVersion(std::string_view newVersion, std::string_view installedVersion) {
     return !installedVersion.empty() && installedVersion != newVersion &&

@@ -49,8 +49,7 @@ void RemoveOwnCopy(const std::string& temp) { platform::RemoveStaleFile(temp); }
 
 std::string ProgressTitle() {
     if (lang::CurrentModuleIndex >= 0) return lang::LangString(lang::entry::kFilesInstall) + "...";
-    if (state::RussianUi)
-        return "Установка файлов " + state::ProgNameLocal + " " + state::ProgVersion;
+    if (state::RussianUi) return "Установка файлов " + state::ProgNameLocal + " " + state::ProgVersion;
     return state::ProgCaption + " " + state::ProgVersion + " files copying...";
 }
 
@@ -185,7 +184,8 @@ void WaitForFile(const std::string& dest, FileOutcome outcome,
     const DWORD spent = pause.ElapsedMs();
     if (spent < kFileWaitMs) platform::Pause(kFileWaitMs - spent);
     if (outcome == FileOutcome::kFailed) return;
-    for (int i = 0; i < kMaxExtraFileWaits && !platform::IsExistingFile(dest); ++i) platform::Pause(kFileWaitMs);
+    for (int i = 0; i < kMaxExtraFileWaits && !platform::IsExistingFile(dest); ++i)
+        platform::Pause(kFileWaitMs);
 }
 
 }  // namespace
@@ -215,8 +215,7 @@ bool InstallFiles() {
         }
         if (!platform::IsExistingFolder(folder) && !platform::CreateProductFolder(folder)) {
             progress::HideProgress();
-            state::ShowError("Can't create " + folder + ".",
-                             "Не удаётся создать папку " + folder + ".");
+            state::ShowError("Can't create " + folder + ".", "Не удаётся создать папку " + folder + ".");
             return false;
         }
     }

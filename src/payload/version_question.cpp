@@ -18,8 +18,8 @@ int AskReplaceOlder(const std::string& dest, const std::string& newVersion,
                     const std::string& installedVersion) {
     auto& ui = platform::Ui();
     if (lang::CurrentModuleIndex >= 0) {
-        const std::string text = lang::LangTextFormat(lang::entry::kOlderFileVer, {dest}, false) + "\r\n" + newVersion +
-                                 "<" + installedVersion;
+        const std::string text = lang::LangTextFormat(lang::entry::kOlderFileVer, {dest}, false) + "\r\n" +
+                                 newVersion + "<" + installedVersion;
         return ui.messageBoxEx(nullptr, text, lang::LangString(lang::entry::kSoundQuest), kQuestionType,
                                lang::MessageBoxLanguage());
     }

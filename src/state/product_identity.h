@@ -23,7 +23,7 @@ inline constexpr unsigned kProductQuitPauseMs = 512;
 
 // Values removed from the default profile's settings key, in this order.
 inline constexpr const char* kRemovedSettings[] = {
-    "DeviceIndex", "AutoStart",   "AutoStartIndex", "BirdsActivity", "BirdsFlight", "Crickets", "BrookLevel",
+    "DeviceIndex", "AutoStart",  "AutoStartIndex", "BirdsActivity", "BirdsFlight", "Crickets", "BrookLevel",
     "BrookLevelN", "BrookSound", "BrookSoundN",    "FluteFreq",     "GuitarFreq",  "LangFile"};
 
 }  // namespace quon::state

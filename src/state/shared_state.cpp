@@ -66,9 +66,9 @@ void OpenSettingsKey() {
 
 namespace {
 
-constexpr UINT kErrorBoxType = MB_OK | MB_ICONERROR | MB_SERVICE_NOTIFICATION;  // 0x00200010
+constexpr UINT kErrorBoxType = MB_OK | MB_ICONERROR | MB_SERVICE_NOTIFICATION;        // 0x00200010
 constexpr UINT kWarningBoxType = MB_OK | MB_ICONWARNING | MB_TASKMODAL | MB_TOPMOST;  // 0x00042030
-constexpr WORD kRussianNeutral = MAKELANGID(LANG_RUSSIAN, SUBLANG_NEUTRAL);  // 0x0019
+constexpr WORD kRussianNeutral = MAKELANGID(LANG_RUSSIAN, SUBLANG_NEUTRAL);           // 0x0019
 
 int ShowBilingual(const std::string& englishText, const std::string& russianText, UINT type) {
     auto& ui = platform::Ui();

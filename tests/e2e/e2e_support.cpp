@@ -107,7 +107,8 @@ std::string ArtifactsDir() {
 }
 
 std::string ProgramFilesDir() {
-    return Folder(RegString(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir"));
+    return Folder(
+        RegString(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion", "ProgramFilesDir"));
 }
 std::string DefaultInstallDir() { return ProgramFilesDir() + "Quon\\"; }
 std::string CommonProgramsDir() {
@@ -122,7 +123,8 @@ std::string CommonDesktopDir() {
 }
 std::string StartupDir() {
     return Folder(RegString(HKEY_CURRENT_USER,
-                            "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "Startup"));
+                            "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
+                            "Startup"));
 }
 
 std::string RegString(HKEY root, const std::string& key, const std::string& name, DWORD* type) {
@@ -141,7 +143,8 @@ bool RegDword(HKEY root, const std::string& key, const std::string& name, DWORD&
     HKEY k = nullptr;
     if (::RegOpenKeyExA(root, key.c_str(), 0, KEY_READ, &k) != ERROR_SUCCESS) return false;
     DWORD size = sizeof value, t = 0;
-    const LONG status = ::RegQueryValueExA(k, name.c_str(), nullptr, &t, reinterpret_cast<BYTE*>(&value), &size);
+    const LONG status =
+        ::RegQueryValueExA(k, name.c_str(), nullptr, &t, reinterpret_cast<BYTE*>(&value), &size);
     ::RegCloseKey(k);
     return status == ERROR_SUCCESS && t == REG_DWORD;
 }
@@ -206,8 +209,8 @@ bool DirExists(const std::string& path) {
 std::string ReadFile(const std::string& path) { return pilot::ReadFile(path); }
 
 bool WriteFile(const std::string& path, const std::string& bytes) {
-    HANDLE f =
-        ::CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE f = ::CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
     if (f == INVALID_HANDLE_VALUE) return false;
     DWORD written = 0;
     const BOOL ok = ::WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);

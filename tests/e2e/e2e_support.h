@@ -35,7 +35,7 @@ private:
 // Licence confirmed, Next: the options page.
 void GoToOptions(const Wizard& w);
 
-std::string ArtifactsDir();  // a folder of the scenario's own, in Windows form, ending with "\"
+std::string ArtifactsDir();     // a folder of the scenario's own, in Windows form, ending with "\"
 std::string ProgramFilesDir();  // the 32-bit Program Files folder, ending with "\"
 std::string DefaultInstallDir();
 std::string CommonProgramsDir();

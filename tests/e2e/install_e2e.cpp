@@ -9,8 +9,7 @@
 namespace quon::e2e {
 namespace {
 
-const std::string kCompletionEnglish =
-    "The Quon 2.6.15f.132\r\nForest ambient sounds is now installed.";
+const std::string kCompletionEnglish = "The Quon 2.6.15f.132\r\nForest ambient sounds is now installed.";
 
 // Every payload file in folder is byte-equal to what the setup carries.
 void ExpectPayloadInstalled(const std::string& folder) {
@@ -130,7 +129,8 @@ TEST(Install, FreshEnglish) {
     // The product was started from the installation folder, with it as the current directory.
     ::Sleep(1500);
     const std::string log = ReadFile(s.productLog());
-    EXPECT_NE(log.find("started|exe=" + dir + "quon.exe|cwd=" + dir.substr(0, dir.size() - 1)), std::string::npos)
+    EXPECT_NE(log.find("started|exe=" + dir + "quon.exe|cwd=" + dir.substr(0, dir.size() - 1)),
+              std::string::npos)
         << log;
 }
 
@@ -149,7 +149,8 @@ TEST(Install, Russian) {
     MessageBoxInfo box = s.WaitForBox(120000);
     ASSERT_NE(box.window, nullptr);
     EXPECT_EQ(box.caption, "Quon");
-    EXPECT_EQ(box.text, "На Ваш компьютер установлена программа \"Квон 2.6.15f.132\r\nЗвуковая атмосфера леса\".");
+    EXPECT_EQ(box.text,
+              "На Ваш компьютер установлена программа \"Квон 2.6.15f.132\r\nЗвуковая атмосфера леса\".");
     pilot::AnswerMessageBox(box.window, IDOK);
     ASSERT_TRUE(s.WaitForExit());
 
@@ -378,10 +379,12 @@ TEST(Install, SecondRunOverAnExistingInstallation) {
     MessageBoxInfo question = second.WaitForBox(60000);
     ASSERT_NE(question.window, nullptr);
     EXPECT_EQ(question.caption, "Sound Question");
-    EXPECT_EQ(question.text, dir + "qnac.3bs file installing is of older version than the same already installed.\r\n"
-                             "Do you really want to replace existing new file with an older file?\r\n" +
-                                 std::to_string(static_cast<unsigned char>(bank[6]) - 1) + "<" +
-                                 std::to_string(static_cast<unsigned char>(bank[6])));
+    EXPECT_EQ(question.text,
+              dir +
+                  "qnac.3bs file installing is of older version than the same already installed.\r\n"
+                  "Do you really want to replace existing new file with an older file?\r\n" +
+                  std::to_string(static_cast<unsigned char>(bank[6]) - 1) + "<" +
+                  std::to_string(static_cast<unsigned char>(bank[6])));
     pilot::AnswerMessageBox(question.window, IDNO);
     MessageBoxInfo done = second.WaitForBox(120000);
     ASSERT_NE(done.window, nullptr);

@@ -67,8 +67,9 @@ TEST(Untrusted, PlantedModuleLinkAndDotDotPathChangeNothingOutside) {
     pilot::AnswerMessageBox(box.window, IDOK);
     box = second.WaitForBox(60000);
     ASSERT_NE(box.window, nullptr);
-    EXPECT_EQ(box.text,
-              "1 file of Quon could not be installed. Close the program that uses it and run the setup again.");
+    EXPECT_EQ(
+        box.text,
+        "1 file of Quon could not be installed. Close the program that uses it and run the setup again.");
     pilot::AnswerMessageBox(box.window, IDOK);
     ASSERT_TRUE(second.WaitForExit());
 

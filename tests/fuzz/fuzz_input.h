@@ -7,7 +7,8 @@
 
 namespace quon::fuzz {
 
-inline std::vector<std::string> SplitAtZero(const std::uint8_t* data, std::size_t size, std::size_t maxPieces) {
+inline std::vector<std::string> SplitAtZero(const std::uint8_t* data, std::size_t size,
+                                            std::size_t maxPieces) {
     std::vector<std::string> pieces(1);
     for (std::size_t i = 0; i < size; ++i) {
         if (data[i] == 0 && pieces.size() < maxPieces) {

@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PathCase{"", "", ""}, PathCase{"C:", "C:\\", "C:"}, PathCase{"C:\\", "C:\\", "C:"},
                       PathCase{"D:\\Apps\\Quon\\", "D:\\Apps\\Quon\\", "D:\\Apps\\Quon"},
                       PathCase{"D:\\Apps\\\\", "D:\\Apps\\\\", "D:\\Apps\\"},  // one only
-                      PathCase{"D:/Apps/", "D:/Apps/\\", "D:/Apps/"},         // "/" is no separator
+                      PathCase{"D:/Apps/", "D:/Apps/\\", "D:/Apps/"},          // "/" is no separator
                       PathCase{"C:\\Квон\\ソ表", "C:\\Квон\\ソ表\\", "C:\\Квон\\ソ表"}),  // UTF-8
     [](const auto& info) { return quon::test::CaseName(info.param.path); });
 

@@ -12,9 +12,9 @@ TEST(FileNamePart, IsTheTextAfterTheLastSeparator) {
         const char* path;
         const char* name;
     };
-    for (const Case& c : {Case{"C:\\Quon\\language\\!codes.lng", "!codes.lng"}, Case{"spanish.lng", "spanish.lng"},
-                          Case{"C:spanish.lng", "spanish.lng"}, Case{"dir/sub/quon.exe", "quon.exe"},
-                          Case{"C:\\Quon\\", ""}, Case{"", ""}})
+    for (const Case& c : {Case{"C:\\Quon\\language\\!codes.lng", "!codes.lng"},
+                          Case{"spanish.lng", "spanish.lng"}, Case{"C:spanish.lng", "spanish.lng"},
+                          Case{"dir/sub/quon.exe", "quon.exe"}, Case{"C:\\Quon\\", ""}, Case{"", ""}})
         EXPECT_EQ(FileNamePart(c.path), c.name) << c.path;
 }
 
@@ -23,7 +23,7 @@ TEST(CodeListName, IsANameWithAnExclamationMarkWhateverTheFolderHolds) {
     EXPECT_TRUE(lang::IsCodeListName("notes!.lng"));
     EXPECT_FALSE(lang::IsCodeListName("C:\\Quon!\\language\\english.lng"));
     EXPECT_FALSE(lang::IsCodeListName("codes.lng"));  // the staged name: a module until it is installed
-    EXPECT_TRUE(lang::IsCodeList("codes.lng"));        // but the build's check knows it under both names
+    EXPECT_TRUE(lang::IsCodeList("codes.lng"));       // but the build's check knows it under both names
 }
 
 }  // namespace

@@ -25,15 +25,15 @@ TEST_P(SameFolder, FoldsOnlyTheAsciiLetters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SameFolder,
-    ::testing::Values(
-        FolderCase{"LatinLettersInOtherCase", "C:\\Program Files\\QUON\\", "c:\\program files\\quon\\", true},
-        FolderCase{"OtherFolder", "C:\\Quon\\", "C:\\Quon2\\", false},
-        FolderCase{"NonAsciiLettersKeepTheirCase", "C:\\ÀQuon\\", "C:\\àQuon\\", false},
-        FolderCase{"CyrillicLettersKeepTheirCase", "C:\\Квон\\", "C:\\квон\\", false},
-        // "ア" (E3 82 A2) and "ヂ" (E3 83 82): in Shift-JIS they are 83 41 and 83 61, which byte folding of
-        // A to Z took for one folder.
-        FolderCase{"KatakanaAAndDiAreDifferent", "C:\\ア\\Quon\\", "C:\\ヂ\\Quon\\", false},
-        FolderCase{"SameKatakanaLatinInOtherCase", "C:\\アQuon\\", "c:\\アQUON\\", true}),
+    ::testing::Values(FolderCase{"LatinLettersInOtherCase", "C:\\Program Files\\QUON\\",
+                                 "c:\\program files\\quon\\", true},
+                      FolderCase{"OtherFolder", "C:\\Quon\\", "C:\\Quon2\\", false},
+                      FolderCase{"NonAsciiLettersKeepTheirCase", "C:\\ÀQuon\\", "C:\\àQuon\\", false},
+                      FolderCase{"CyrillicLettersKeepTheirCase", "C:\\Квон\\", "C:\\квон\\", false},
+                      // "ア" (E3 82 A2) and "ヂ" (E3 83 82): in Shift-JIS they are 83 41 and 83 61, which
+                      // byte folding of A to Z took for one folder.
+                      FolderCase{"KatakanaAAndDiAreDifferent", "C:\\ア\\Quon\\", "C:\\ヂ\\Quon\\", false},
+                      FolderCase{"SameKatakanaLatinInOtherCase", "C:\\アQuon\\", "c:\\アQUON\\", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -16,8 +16,7 @@ using namespace state;
 const std::string kWindowsKey = "Software\\Microsoft\\Windows\\CurrentVersion";
 const std::string kShellFolders = kWindowsKey + "\\Explorer\\Shell Folders";
 const std::string kUninstallKey = kWindowsKey + "\\Uninstall\\Quon";
-const char* const kRussianMessage =
-    "Нет доступа к системному реестру";
+const char* const kRussianMessage = "Нет доступа к системному реестру";
 const char* const kKvon = "Квон";
 
 bool EndsWith(const std::string& text, const std::string& tail) {

@@ -317,9 +317,9 @@ protected:
     }
     std::vector<test::RawValue> EntryValues() {
         std::vector<test::RawValue> values;
-        for (const char* name : {"DisplayName", "UninstallString", "VersionMajor", "VersionMinor",
-                                 "InstallLocation", "InstallDate", "Publisher", "URLInfoAbout", "HelpLink",
-                                 "URLUpdateInfo", "Comments"})
+        for (const char* name :
+             {"DisplayName", "UninstallString", "VersionMajor", "VersionMinor", "InstallLocation",
+              "InstallDate", "Publisher", "URLInfoAbout", "HelpLink", "URLUpdateInfo", "Comments"})
             values.push_back(Entry(name));
         return values;
     }
@@ -366,7 +366,8 @@ TEST_P(FailingInstallationTest, LeavesTheEarlierRegistrationAsItWas) {
     }
     if (c.earlierInstallation) {
         EXPECT_EQ(Entry("UninstallString").text(), earlierDir + "uninstall.exe");
-        for (const auto& link : links) EXPECT_EQ(test::ReadLink(link).path.substr(0, earlierDir.size()), earlierDir);
+        for (const auto& link : links)
+            EXPECT_EQ(test::ReadLink(link).path.substr(0, earlierDir.size()), earlierDir);
     }
     for (std::size_t i = 0; i < links.size(); ++i)
         EXPECT_EQ(test::ReadFileBytes(links[i]), linksBefore[i]) << links[i];
@@ -445,11 +446,9 @@ TEST_F(RegistrationTest, AnUnwritableEntryIsReportedAndNothingIsInstalled) {
         const std::string key = "HKEY_LOCAL_MACHINE\\" + UninstallKeyPath + "Quon";
         ASSERT_EQ(ui.boxes.size(), 1u);
         EXPECT_EQ(ui.boxes[0].type, 0x00200010u);
-        EXPECT_EQ(
-            ui.boxes[0].text,
-            russian
-                ? "Не удаётся записать сведения для удаления программы в раздел " + key + "."
-                : "Can't write the uninstall entry " + key + ".");
+        EXPECT_EQ(ui.boxes[0].text,
+                  russian ? "Не удаётся записать сведения для удаления программы в раздел " + key + "."
+                          : "Can't write the uninstall entry " + key + ".");
         EXPECT_TRUE(test::DirExists(UserMenuDir)) << "no folder work after the failed write";
         EXPECT_EQ(payload::FileList, "qidemo.txt;") << "no installation";
         EXPECT_FALSE(test::FileExists(InstallDir + "qidemo.txt"));
@@ -528,15 +527,16 @@ std::vector<std::string> RecycleBinNames() {
 
 // The old menu folders are deleted for good: nothing of them goes to the Recycle Bin.
 TEST_F(RegistrationTest, OldMenuFoldersAreNotMovedToTheRecycleBin) {
-    const std::string unique = "QuonMenu" + std::to_string(::GetCurrentProcessId()) + "_" +
-                               std::to_string(::GetTickCount());
+    const std::string unique =
+        "QuonMenu" + std::to_string(::GetCurrentProcessId()) + "_" + std::to_string(::GetTickCount());
     CommonMenuDir = scratch.path() + "Programs\\" + unique + "\\";
     ASSERT_TRUE(quon::test::MakeFolder(CommonMenuDir));
     ASSERT_TRUE(test::WriteFileBytes(CommonMenuDir + "Old Quon.lnk", "old"));
     ASSERT_TRUE(DeleteFolder(CommonMenuDir));
     EXPECT_FALSE(test::DirExists(CommonMenuDir));
     const auto names = RecycleBinNames();
-    EXPECT_EQ(std::count(names.begin(), names.end(), unique), 0) << "the deleted folder is in the Recycle Bin";
+    EXPECT_EQ(std::count(names.begin(), names.end(), unique), 0)
+        << "the deleted folder is in the Recycle Bin";
 }
 
 TEST_F(RegistrationTest, CreateShortcutReplacesALinkAndNeedsItsFolder) {
@@ -574,10 +574,9 @@ TEST_F(RegistrationTest, RemoveAutoStartWarnsWhenTheLinkCannotBeDeleted) {
         RemoveAutoStart();
         ASSERT_EQ(ui.boxes.size(), 1u);
         EXPECT_EQ(ui.boxes[0].type, 0x00042030u);
-        EXPECT_EQ(ui.boxes[0].text,
-                  russian ? "Нет доступа к систем"
-                            "е автозапуска!"
-                          : "Can't handle Startup System!");
+        EXPECT_EQ(ui.boxes[0].text, russian ? "Нет доступа к систем"
+                                              "е автозапуска!"
+                                            : "Can't handle Startup System!");
     }
     ::CloseHandle(held);
     EXPECT_TRUE(test::FileExists(link));

@@ -51,7 +51,10 @@ std::vector<SentMessage>* g_sent = nullptr;
 
 LRESULT CALLBACK RecordingProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
     if (g_sent && msg >= WM_USER)
-        g_sent->push_back({msg, wp, msg == BFFM_SETSELECTIONW ? platform::Utf8(reinterpret_cast<const wchar_t*>(lp), MAX_PATH) : ""});
+        g_sent->push_back({msg, wp,
+                           msg == BFFM_SETSELECTIONW
+                               ? platform::Utf8(reinterpret_cast<const wchar_t*>(lp), MAX_PATH)
+                               : ""});
     return ::DefWindowProcA(w, msg, wp, lp);
 }
 

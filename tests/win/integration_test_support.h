@@ -32,8 +32,8 @@ public:
         ::RegDeleteKeyW(root_, Wide(path_).c_str());
         if (!existed_) return;
         HKEY key = nullptr;
-        if (::RegCreateKeyExW(root_, Wide(path_).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) ==
-            ERROR_SUCCESS) {
+        if (::RegCreateKeyExW(root_, Wide(path_).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                              nullptr) == ERROR_SUCCESS) {
             Restore(key, tree_);
             ::RegCloseKey(key);
         }

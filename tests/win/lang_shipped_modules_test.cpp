@@ -32,10 +32,11 @@ const std::vector<Shipped>& ShippedModules() {
 }
 
 const std::vector<std::string> kPolishLacks = {
-    entry::kPreLicence, entry::kLicenceText,     entry::kPostLicence,    entry::kInstallOptions, entry::kQuonFolder,
-    entry::kPathDemand, entry::kBadFolder, entry::kDesktopShortcut, entry::kRunAfterInstall};
+    entry::kPreLicence,     entry::kLicenceText,     entry::kPostLicence,
+    entry::kInstallOptions, entry::kQuonFolder,      entry::kPathDemand,
+    entry::kBadFolder,      entry::kDesktopShortcut, entry::kRunAfterInstall};
 // Looked up with LangText; the others with LangString.
-const std::vector<std::string> kTextKeys = {entry::kProgDescr0, entry::kPreLicence, entry::kLicenceText,
+const std::vector<std::string> kTextKeys = {entry::kProgDescr0,  entry::kPreLicence, entry::kLicenceText,
                                             entry::kQuonFolder,  entry::kPathDemand, entry::kBadFolder,
                                             entry::kOlderFileVer};
 

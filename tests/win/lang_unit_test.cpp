@@ -39,8 +39,8 @@ std::string English() { return Module("1033\r\n2057\r\n3081", "255", "Quon", kEn
 std::string Russian() {
     return quon::test::InCodePage(
         Module("1049\r\n1087\r\n1092\r\n2073", "204", "Квон",
-               {"PreLicence\nПодготовка к установке программы %1\nЛицензионное соглашение", "PostLicence\nподтверждаю",
-                "Cancel\nОтмена"}),
+               {"PreLicence\nПодготовка к установке программы %1\nЛицензионное соглашение",
+                "PostLicence\nподтверждаю", "Cancel\nОтмена"}),
         1251);
 }
 std::string German() { return Module("1031\r\n2055", "1", "Quon DE", {"Cancel\nAbbrechen"}, "2700"); }
@@ -228,8 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SelectCase{"EnglishUk2057", 2057, false, "english.lng", 255, 1033, "Quon"},
                       SelectCase{"SwissGerman2055", 2055, false, "german.lng", 1, 1031, "Quon DE"},
                       SelectCase{"UnlistedPortuguese", 1046, false, "english.lng", 255, 1033, "Quon"},
-                      SelectCase{"UnlistedBelarusian", 1059, true, "russian.lng", 204, 1049,
-                                 "Квон"}),
+                      SelectCase{"UnlistedBelarusian", 1059, true, "russian.lng", 204, 1049, "Квон"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LangFixture, LaterModuleWinsASharedLocale) {

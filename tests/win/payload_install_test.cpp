@@ -279,8 +279,8 @@ TEST_F(PayloadTest, QuestionInTheRussianBuiltInWords) {
     const std::string dest = Path("ptbank.3bs");
     EXPECT_EQ(box.text, std::string("Устанавливаемый файл ") + dest +
                             std::string("\r\nболее старой версии, чем уже установленный.\r\n\r\n"
-                                          "Действительно ли Вы хотите заменить уже имеющийся\r\n"
-                                          "файл версии 12 на более старый версии 11?"));
+                                        "Действительно ли Вы хотите заменить уже имеющийся\r\n"
+                                        "файл версии 12 на более старый версии 11?"));
 }
 
 TEST_F(PayloadTest, QuestionInTheSelectedModulesWords) {

@@ -80,7 +80,8 @@ TEST_F(FaultInjection, AFailedVersionQueryIsTakenForNt) {
 TEST(FaultInjection, TheShippedSetupCarriesNoneOfIt) {
     std::string exe = "Z:" QUON_BUILD_DIR "/quon-setup.exe";
     const std::wstring wide(exe.begin(), exe.end());
-    HANDLE file = ::CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE file =
+        ::CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE) << exe;
     std::string bytes;
     char buffer[65536];

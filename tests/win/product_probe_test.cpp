@@ -63,7 +63,8 @@ TEST(ProductProbe, RunningProductIsRecognisedAndQuitsOnRequest) {
 }
 
 TEST(ProductProbe, MappingWithoutWindowOnlyPauses) {
-    HANDLE mapping = ::CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 64, "quon_memfile");
+    HANDLE mapping =
+        ::CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 64, "quon_memfile");
     ASSERT_NE(mapping, nullptr);
     EXPECT_FALSE(ProductNotRunning());
     ASSERT_EQ(::FindWindowA("TQuonMainForm", nullptr), nullptr);

@@ -25,8 +25,9 @@ TEST_F(RegistryTest, TextsAreStoredAsUtf16) {
     ASSERT_EQ(::RegOpenKeyExW(HKEY_CURRENT_USER, Wide(key).c_str(), 0, KEY_READ, &raw), ERROR_SUCCESS);
     wchar_t data[32] = {};
     DWORD size = sizeof data, type = 0;
-    EXPECT_EQ(::RegQueryValueExW(raw, L"\u0418\u043C\u044F", nullptr, &type, reinterpret_cast<BYTE*>(data), &size),
-              ERROR_SUCCESS);
+    EXPECT_EQ(
+        ::RegQueryValueExW(raw, L"\u0418\u043C\u044F", nullptr, &type, reinterpret_cast<BYTE*>(data), &size),
+        ERROR_SUCCESS);
     ::RegCloseKey(raw);
     EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
     EXPECT_EQ(std::wstring(data), L"\u041A\u0432\u043E\u043D \u97F3");
@@ -70,7 +71,8 @@ TEST_F(RegistryTest, EachValueTypeRoundTripsWithTypeAndSize) {
     EXPECT_EQ(reg.GetDataSize("bin"), 4);
     unsigned char back[8] = {};
     EXPECT_EQ(reg.ReadBinaryData("bin", back, sizeof back), 4);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(back), 4), std::string(reinterpret_cast<const char*>(bin), 4));
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(back), 4),
+              std::string(reinterpret_cast<const char*>(bin), 4));
     EXPECT_EQ(reg.GetDataType("empty"), RegDataType::Binary);
     EXPECT_EQ(reg.GetDataSize("empty"), 0);
     EXPECT_EQ(reg.GetDataSize("missing"), -1);

@@ -68,7 +68,8 @@ TEST_F(FinishingBoxes, NoCompletionBoxFollowsAModuleThatCannotBeRead) {
     ::CloseHandle(held);
     EXPECT_FALSE(shown);
     ASSERT_FALSE(ui_.boxes.empty());
-    for (const auto& box : ui_.boxes) EXPECT_EQ(box.text, "Can't handle the language support file english.lng");
+    for (const auto& box : ui_.boxes)
+        EXPECT_EQ(box.text, "Can't handle the language support file english.lng");
     EXPECT_TRUE(ShowCompletionBox()) << "once the module reads again, the box comes";
 }
 
@@ -79,20 +80,25 @@ TEST_F(FinishingBoxes, TheFailedFilesBoxCountsInBothLanguages) {
         std::string text;
     };
     const Case cases[] = {
-        {false, 1, "1 file of Quon could not be installed. Close the program that uses it and run the setup again."},
+        {false, 1,
+         "1 file of Quon could not be installed. Close the program that uses it and run the setup again."},
         {false, 6,
          "6 files of Quon could not be installed. Close the programs that use them and run the setup again."},
         {true, 1,
-         "Не удалось установить 1 файл программы Квон. Закройте программу, которая его использует, и запустите "
+         "Не удалось установить 1 файл программы Квон. Закройте программу, которая его использует, и "
+         "запустите "
          "установку снова."},
         {true, 3,
-         "Не удалось установить 3 файла программы Квон. Закройте программы, которые их используют, и запустите "
+         "Не удалось установить 3 файла программы Квон. Закройте программы, которые их используют, и "
+         "запустите "
          "установку снова."},
         {true, 6,
-         "Не удалось установить 6 файлов программы Квон. Закройте программы, которые их используют, и запустите "
+         "Не удалось установить 6 файлов программы Квон. Закройте программы, которые их используют, и "
+         "запустите "
          "установку снова."},
         {true, 21,
-         "Не удалось установить 21 файл программы Квон. Закройте программы, которые их используют, и запустите "
+         "Не удалось установить 21 файл программы Квон. Закройте программы, которые их используют, и "
+         "запустите "
          "установку снова."},
     };
     ProgNameLocal = "Квон";  // the built-in name, which a Russian module may replace

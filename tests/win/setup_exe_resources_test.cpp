@@ -41,7 +41,8 @@ BOOL CALLBACK CollectLanguage(HMODULE, LPCSTR, LPCSTR, WORD language, LONG_PTR p
 TEST_F(SetupExeResources, EveryPayloadFileIsThereInLanguage1049WithItsBytes) {
     for (const auto& r : kResources) {
         std::string languages;
-        ::EnumResourceLanguagesA(module_, r.type, r.name, CollectLanguage, reinterpret_cast<LONG_PTR>(&languages));
+        ::EnumResourceLanguagesA(module_, r.type, r.name, CollectLanguage,
+                                 reinterpret_cast<LONG_PTR>(&languages));
         EXPECT_EQ(languages, "1049,") << r.type << " " << r.name;
         // The lookup by the list's lower-case spelling finds it (resource lookup folds case).
         std::string lowerType = r.type, lowerName = r.name;

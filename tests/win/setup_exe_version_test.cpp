@@ -32,7 +32,8 @@ protected:
         const DWORD size = ::GetFileVersionInfoSizeW(quon::platform::Wide(kSetupExe).c_str(), &handle);
         ASSERT_NE(size, 0u) << kSetupExe << " has no version resource";
         info_.resize(size);
-        ASSERT_TRUE(::GetFileVersionInfoW(quon::platform::Wide(kSetupExe).c_str(), handle, size, info_.data()));
+        ASSERT_TRUE(
+            ::GetFileVersionInfoW(quon::platform::Wide(kSetupExe).c_str(), handle, size, info_.data()));
     }
 
     // A string of the US English, Unicode string table, as UTF-8; nothing when it is not there.

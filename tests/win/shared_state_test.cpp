@@ -63,8 +63,9 @@ TEST_P(OpenSettingsKeyTest, OpensAndCreatesTheKeyUnderItsRoot) {
     ASSERT_EQ(::RegOpenKeyExA(p.root, p.path, 0, KEY_READ, &key), ERROR_SUCCESS);
     char buf[16] = {};
     DWORD size = sizeof buf;
-    EXPECT_EQ(::RegQueryValueExA(key, "QuonTestMarker", nullptr, nullptr, reinterpret_cast<BYTE*>(buf), &size),
-              ERROR_SUCCESS);
+    EXPECT_EQ(
+        ::RegQueryValueExA(key, "QuonTestMarker", nullptr, nullptr, reinterpret_cast<BYTE*>(buf), &size),
+        ERROR_SUCCESS);
     EXPECT_STREQ(buf, "here");
     ::RegCloseKey(key);
     ::RegDeleteTreeA(p.root, p.path);
@@ -121,12 +122,10 @@ TEST_P(BilingualBoxTest, PassesTheExactArguments) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BilingualBoxTest,
-    ::testing::Values(
-        BoxCase{false, false, "MessageBoxW", "English text", "Quon", 0x00200010, 0},
-        BoxCase{true, false, "MessageBoxExW", "Русский", "Квон", 0x00200010, 0x19},
-        BoxCase{false, true, "MessageBoxW", "English text", "Quon", 0x00042030, 0},
-        BoxCase{true, true, "MessageBoxExW", "Русский", "Квон", 0x00042030,
-                0x19}),
+    ::testing::Values(BoxCase{false, false, "MessageBoxW", "English text", "Quon", 0x00200010, 0},
+                      BoxCase{true, false, "MessageBoxExW", "Русский", "Квон", 0x00200010, 0x19},
+                      BoxCase{false, true, "MessageBoxW", "English text", "Quon", 0x00042030, 0},
+                      BoxCase{true, true, "MessageBoxExW", "Русский", "Квон", 0x00042030, 0x19}),
     [](const auto& info) {
         return std::string(info.param.russian ? "Russian" : "English") +
                (info.param.warning ? "Warning" : "Error");

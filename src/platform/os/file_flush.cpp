@@ -37,7 +37,8 @@ void BackgroundFlush::FlushAndClose() noexcept {
         file_ && QUON_FALLIBLE("FlushFileBuffers", FALSE, ERROR_DISK_FULL, ::FlushFileBuffers(file_.get()));
     // A close can still fail to write what the system held back; that counts as much as the flush. Even a
     // close that fails leaves no handle behind.
-    const bool closed = file_ && ::CloseHandle(file_.release()) && !QUON_FAILS_AFTER("CloseHandle", ERROR_DISK_FULL);
+    const bool closed =
+        file_ && ::CloseHandle(file_.release()) && !QUON_FAILS_AFTER("CloseHandle", ERROR_DISK_FULL);
     ok_ = flushed && closed;
 }
 

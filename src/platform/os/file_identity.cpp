@@ -9,10 +9,11 @@ namespace quon::platform {
 
 std::optional<FileIdentity> QueryFileIdentity(const std::string& path) {
     // A folder can be opened only with backup semantics.
-    unique_file file(QUON_FALLIBLE("CreateFileW(identity)", INVALID_HANDLE_VALUE, ERROR_SHARING_VIOLATION,
-                                   ::CreateFileW(Wide(path).c_str(), FILE_READ_ATTRIBUTES,
-                                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)));
+    unique_file file(
+        QUON_FALLIBLE("CreateFileW(identity)", INVALID_HANDLE_VALUE, ERROR_SHARING_VIOLATION,
+                      ::CreateFileW(Wide(path).c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)));
     if (!file) return std::nullopt;
     BY_HANDLE_FILE_INFORMATION info{};
     if (!QUON_FALLIBLE("GetFileInformationByHandle", FALSE, ERROR_ACCESS_DENIED,

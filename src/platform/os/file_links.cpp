@@ -32,10 +32,10 @@ std::wstring WithoutFinalBackslash(std::wstring path) {
 }
 
 unique_file OpenExisting(const std::wstring& path, DWORD access, DWORD flags) {
-    return unique_file(QUON_FALLIBLE("CreateFileW(link check)", INVALID_HANDLE_VALUE, ERROR_SHARING_VIOLATION,
-                                     ::CreateFileW(path.c_str(), access,
-                                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr)));
+    return unique_file(QUON_FALLIBLE(
+        "CreateFileW(link check)", INVALID_HANDLE_VALUE, ERROR_SHARING_VIOLATION,
+        ::CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr)));
 }
 
 // Where an open file or folder really is, as "C:\..." or "\\server\..."; empty when that is not known.

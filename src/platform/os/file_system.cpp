@@ -24,7 +24,8 @@ bool IsExistingFolder(const std::string& path) {
 }
 
 bool CreateFolder(const std::string& path) {
-    return QUON_FALLIBLE("CreateDirectoryW", FALSE, ERROR_PATH_NOT_FOUND, ::CreateDirectoryW(Wide(path).c_str(), nullptr)) != FALSE;
+    return QUON_FALLIBLE("CreateDirectoryW", FALSE, ERROR_PATH_NOT_FOUND,
+                         ::CreateDirectoryW(Wide(path).c_str(), nullptr)) != FALSE;
 }
 
 bool DeleteFolderTree(const std::string& path) {
@@ -36,7 +37,8 @@ bool DeleteFolderTree(const std::string& path) {
     operation.pFrom = source.c_str();
     operation.pTo = nullptr;
     operation.fFlags = FOF_SILENT | FOF_NOCONFIRMATION;
-    return QUON_FALLIBLE("SHFileOperationW", ERROR_ACCESS_DENIED, ERROR_ACCESS_DENIED, ::SHFileOperationW(&operation)) == 0;
+    return QUON_FALLIBLE("SHFileOperationW", ERROR_ACCESS_DENIED, ERROR_ACCESS_DENIED,
+                         ::SHFileOperationW(&operation)) == 0;
 }
 
 unique_file OpenFile(const std::string& path, DWORD access, DWORD share, DWORD disposition) {
@@ -49,7 +51,8 @@ unique_file OpenFile(const std::string& path, DWORD access, DWORD share, DWORD d
 
 bool ReadFromStart(const unique_file& file, std::string& text) {
     text.clear();
-    if (!file || ::SetFilePointer(file.get(), 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) return false;
+    if (!file || ::SetFilePointer(file.get(), 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER)
+        return false;
     char buffer[16384];
     for (;;) {
         DWORD got = 0;
@@ -67,7 +70,8 @@ bool ReadAt(const unique_file& file, LONG offset, void* bytes, DWORD size) {
     if (!file || ::SetFilePointer(file.get(), offset, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER)
         return false;
     DWORD got = 0;
-    return QUON_FALLIBLE("ReadFile", FALSE, ERROR_ACCESS_DENIED, ::ReadFile(file.get(), bytes, size, &got, nullptr)) &&
+    return QUON_FALLIBLE("ReadFile", FALSE, ERROR_ACCESS_DENIED,
+                         ::ReadFile(file.get(), bytes, size, &got, nullptr)) &&
            got == size;
 }
 
@@ -80,7 +84,8 @@ bool WriteAll(const unique_file& file, const void* data, std::size_t size) {
     for (std::size_t left = size; left > 0;) {
         const DWORD piece = static_cast<DWORD>(left < kPiece ? left : kPiece);
         DWORD written = 0;
-        if (!QUON_FALLIBLE("WriteFile", FALSE, ERROR_DISK_FULL, ::WriteFile(file.get(), next, piece, &written, nullptr)) ||
+        if (!QUON_FALLIBLE("WriteFile", FALSE, ERROR_DISK_FULL,
+                           ::WriteFile(file.get(), next, piece, &written, nullptr)) ||
             written != piece)
             return false;
         next += piece;
@@ -90,7 +95,8 @@ bool WriteAll(const unique_file& file, const void* data, std::size_t size) {
 }
 
 bool RemoveFile(const std::string& path) {
-    return QUON_FALLIBLE("DeleteFileW", FALSE, ERROR_ACCESS_DENIED, ::DeleteFileW(Wide(path).c_str())) != FALSE;
+    return QUON_FALLIBLE("DeleteFileW", FALSE, ERROR_ACCESS_DENIED, ::DeleteFileW(Wide(path).c_str())) !=
+           FALSE;
 }
 
 bool MoveFileReplacing(const std::string& from, const std::string& to) {
@@ -101,7 +107,8 @@ bool MoveFileReplacing(const std::string& from, const std::string& to) {
 
 bool MoveFileToNewName(const std::string& from, const std::string& to) {
     return QUON_FALLIBLE("MoveFileExW(new)", FALSE, ERROR_ACCESS_DENIED,
-                         ::MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_WRITE_THROUGH)) != FALSE;
+                         ::MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_WRITE_THROUGH)) !=
+           FALSE;
 }
 
 std::vector<std::string> ListMatchingNames(const std::string& pattern) {
@@ -126,9 +133,9 @@ std::string FullPath(const std::string& path) {
     if (wide.empty()) return {};
     std::wstring full(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD needed =
-            QUON_FALLIBLE("GetFullPathNameW", 0, ERROR_FILENAME_EXCED_RANGE,
-                          ::GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
+        const DWORD needed = QUON_FALLIBLE(
+            "GetFullPathNameW", 0, ERROR_FILENAME_EXCED_RANGE,
+            ::GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
         if (needed == 0) return {};
         if (needed < full.size()) return Utf8(full.c_str(), needed);
         full.resize(needed);

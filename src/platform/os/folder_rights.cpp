@@ -11,8 +11,8 @@ namespace quon::platform {
 unique_hlocal ProductFolderDescriptor() {
     PSECURITY_DESCRIPTOR descriptor = nullptr;
     if (!QUON_FALLIBLE("ConvertStringSecurityDescriptorToSecurityDescriptorW", FALSE, ERROR_NOT_ENOUGH_MEMORY,
-                       ::ConvertStringSecurityDescriptorToSecurityDescriptorW(kProductFolderRights, SDDL_REVISION_1,
-                                                                              &descriptor, nullptr)))
+                       ::ConvertStringSecurityDescriptorToSecurityDescriptorW(
+                           kProductFolderRights, SDDL_REVISION_1, &descriptor, nullptr)))
         return unique_hlocal();
     return unique_hlocal(descriptor);
 }

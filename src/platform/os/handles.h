@@ -1,4 +1,5 @@
-// One owning RAII type per handle kind, never copyable, each defined by its close function and "no handle" value.
+// One owning RAII type per handle kind, never copyable, each defined by its close function and "no handle"
+// value.
 #pragma once
 #include <windows.h>
 #include <shlobj.h>
@@ -40,12 +41,12 @@ private:
     pointer value_;
 };
 
-#define QUON_UNIQUE_TYPE(Name, Type, CloseFn, Invalid)               \
-    struct Name##_traits {                                          \
-        using pointer = Type;                                       \
-        static pointer invalid() noexcept { return Invalid; }       \
-        static void close(pointer p) noexcept { CloseFn(p); }       \
-    };                                                              \
+#define QUON_UNIQUE_TYPE(Name, Type, CloseFn, Invalid)        \
+    struct Name##_traits {                                    \
+        using pointer = Type;                                 \
+        static pointer invalid() noexcept { return Invalid; } \
+        static void close(pointer p) noexcept { CloseFn(p); } \
+    };                                                        \
     using Name = unique_any<Name##_traits>
 
 QUON_UNIQUE_TYPE(unique_handle, HANDLE, ::CloseHandle, nullptr);

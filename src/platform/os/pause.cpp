@@ -1,4 +1,4 @@
-#include "platform/pause.h"
+#include "platform/os/pause.h"
 
 namespace quon::platform {
 

@@ -20,11 +20,16 @@ std::wstring WithoutTrailingBackslash(const std::string& key) {
 
 RegDataType RegDataTypeOf(DWORD registryType) {
     switch (registryType) {
-        case REG_SZ: return RegDataType::String;
-        case REG_EXPAND_SZ: return RegDataType::ExpandString;
-        case REG_DWORD: return RegDataType::Integer;
-        case REG_BINARY: return RegDataType::Binary;
-        default: return RegDataType::Unknown;
+        case REG_SZ:
+            return RegDataType::String;
+        case REG_EXPAND_SZ:
+            return RegDataType::ExpandString;
+        case REG_DWORD:
+            return RegDataType::Integer;
+        case REG_BINARY:
+            return RegDataType::Binary;
+        default:
+            return RegDataType::Unknown;
     }
 }
 
@@ -44,8 +49,8 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
     LONG status;
     if (canCreate) {
         status = QUON_FALLIBLE("RegCreateKeyExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
-                               ::RegCreateKeyExW(root_, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access_,
-                                                 nullptr, &opened, nullptr));
+                               ::RegCreateKeyExW(root_, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                                 access_, nullptr, &opened, nullptr));
     } else {
         status = QUON_FALLIBLE("RegOpenKeyExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
                                ::RegOpenKeyExW(root_, path.c_str(), 0, access_, &opened));
@@ -66,8 +71,8 @@ void TRegistry::CloseKey() {
 bool TRegistry::KeyExists(const std::string& key) const {
     HKEY probe = nullptr;
     if (QUON_FALLIBLE("RegOpenKeyExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
-                      ::RegOpenKeyExW(root_, WithoutTrailingBackslash(key).c_str(), 0, KEY_QUERY_VALUE, &probe)) !=
-        ERROR_SUCCESS)
+                      ::RegOpenKeyExW(root_, WithoutTrailingBackslash(key).c_str(), 0, KEY_QUERY_VALUE,
+                                      &probe)) != ERROR_SUCCESS)
         return false;
     ::RegCloseKey(probe);
     return true;
@@ -123,9 +128,10 @@ std::vector<std::string> TRegistry::GetValueNames() const {
     std::vector<std::string> names;
     if (!current_) return names;
     DWORD count = 0, maxNameLen = 0;
-    LONG status = QUON_FALLIBLE("RegQueryInfoKeyW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
-                                ::RegQueryInfoKeyW(current_.get(), nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                   nullptr, &count, &maxNameLen, nullptr, nullptr, nullptr));
+    LONG status =
+        QUON_FALLIBLE("RegQueryInfoKeyW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+                      ::RegQueryInfoKeyW(current_.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                         &count, &maxNameLen, nullptr, nullptr, nullptr));
     if (status != ERROR_SUCCESS) Raise("Failed to list the values of", currentPath_, status);
     std::wstring buffer(maxNameLen + 1, L'\0');
     for (DWORD i = 0;; ++i) {
@@ -155,9 +161,10 @@ std::string TRegistry::ReadString(const std::string& name) const {
     // Room for the stored bytes, an odd last byte and a terminator the value may lack.
     std::wstring data(static_cast<size_t>(info.dataSize) / sizeof(wchar_t) + 2, L'\0');
     DWORD type = 0, size = static_cast<DWORD>((data.size() - 1) * sizeof(wchar_t));
-    LONG status = QUON_FALLIBLE("RegQueryValueExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
-                                ::RegQueryValueExW(current_.get(), Wide(name).c_str(), nullptr, &type,
-                                                   reinterpret_cast<BYTE*>(data.data()), &size));
+    LONG status =
+        QUON_FALLIBLE("RegQueryValueExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+                      ::RegQueryValueExW(current_.get(), Wide(name).c_str(), nullptr, &type,
+                                         reinterpret_cast<BYTE*>(data.data()), &size));
     if (status != ERROR_SUCCESS) Raise("Failed to get data for", name, status);
     if (type != REG_SZ && type != REG_EXPAND_SZ) Raise("Invalid data type for", name, ERROR_INVALID_DATATYPE);
     data.resize(size / sizeof(wchar_t));
@@ -169,9 +176,10 @@ std::string TRegistry::ReadString(const std::string& name) const {
 int TRegistry::ReadInteger(const std::string& name) const {
     if (!current_) Raise("Failed to get data for", name, ERROR_INVALID_HANDLE);
     DWORD type = 0, value = 0, size = sizeof(value);
-    LONG status = QUON_FALLIBLE("RegQueryValueExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
-                                ::RegQueryValueExW(current_.get(), Wide(name).c_str(), nullptr, &type,
-                                                   reinterpret_cast<BYTE*>(&value), &size));
+    LONG status =
+        QUON_FALLIBLE("RegQueryValueExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+                      ::RegQueryValueExW(current_.get(), Wide(name).c_str(), nullptr, &type,
+                                         reinterpret_cast<BYTE*>(&value), &size));
     if (status != ERROR_SUCCESS) Raise("Failed to get data for", name, status);
     if (type != REG_DWORD) Raise("Invalid data type for", name, ERROR_INVALID_DATATYPE);
     return static_cast<int>(value);
@@ -183,9 +191,10 @@ int TRegistry::ReadBinaryData(const std::string& name, void* buffer, int bufSize
     if ((info.type != RegDataType::Binary && info.type != RegDataType::Unknown) || info.dataSize > bufSize)
         Raise("Invalid data type for", name, ERROR_INVALID_DATATYPE);
     DWORD type = 0, size = static_cast<DWORD>(bufSize);
-    LONG status = QUON_FALLIBLE("RegQueryValueExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
-                                ::RegQueryValueExW(current_.get(), Wide(name).c_str(), nullptr, &type,
-                                                   static_cast<BYTE*>(buffer), &size));
+    LONG status =
+        QUON_FALLIBLE("RegQueryValueExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
+                      ::RegQueryValueExW(current_.get(), Wide(name).c_str(), nullptr, &type,
+                                         static_cast<BYTE*>(buffer), &size));
     if (status != ERROR_SUCCESS) Raise("Failed to get data for", name, status);
     return static_cast<int>(size);
 }

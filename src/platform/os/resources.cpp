@@ -12,8 +12,8 @@ bool FindResourceView(const std::string& name, const std::string& type, Resource
     const HRSRC found = ::FindResourceW(self, Wide(name).c_str(), Wide(type).c_str());
     if (!found) return false;
     // A resource of the program's own image needs no freeing: LockResource gives its mapped bytes.
-    const HGLOBAL loaded = QUON_FALLIBLE("LoadResource", static_cast<HGLOBAL>(nullptr), ERROR_NOT_ENOUGH_MEMORY,
-                                         ::LoadResource(self, found));
+    const HGLOBAL loaded = QUON_FALLIBLE("LoadResource", static_cast<HGLOBAL>(nullptr),
+                                         ERROR_NOT_ENOUGH_MEMORY, ::LoadResource(self, found));
     const char* data = loaded ? static_cast<const char*>(::LockResource(loaded)) : nullptr;
     if (!data) return false;
     view.data = data;

@@ -22,9 +22,10 @@ namespace {
 
 void SaveShellLink(const ShellLinkFields& fields, const std::string& linkFile) {
     com_ptr<IShellLinkW> link;
-    HRESULT hr = QUON_FALLIBLE("CoCreateInstance", E_OUTOFMEMORY, ERROR_NOT_ENOUGH_MEMORY,
-                               ::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
-                                                  IID_IShellLinkW, link.put_void()));
+    HRESULT hr =
+        QUON_FALLIBLE("CoCreateInstance", E_OUTOFMEMORY, ERROR_NOT_ENOUGH_MEMORY,
+                      ::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
+                                         IID_IShellLinkW, link.put_void()));
     if (FAILED(hr) || !link) Raise("Cannot create the shell link object", hr);
     com_ptr<IPersistFile> file;
     hr = link->QueryInterface(IID_IPersistFile, file.put_void());

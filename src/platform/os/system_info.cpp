@@ -24,8 +24,8 @@ Fn Kernel32Function(const char* name) {
 unique_hkey OpenMachineKey(const std::string& key) {
     unique_hkey opened;
     if (QUON_FALLIBLE("RegOpenKeyExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
-                      ::RegOpenKeyExW(HKEY_LOCAL_MACHINE, Wide(key).c_str(), 0, KEY_QUERY_VALUE, opened.put())) !=
-        ERROR_SUCCESS)
+                      ::RegOpenKeyExW(HKEY_LOCAL_MACHINE, Wide(key).c_str(), 0, KEY_QUERY_VALUE,
+                                      opened.put())) != ERROR_SUCCESS)
         opened.release();  // a failed open leaves no handle to close
     return opened;
 }

@@ -12,8 +12,9 @@ DWORD TThread::Start(std::unique_ptr<TThread> thread) {
     TThread* raw = thread.release();
     unsigned id = 0;
     // _beginthreadex rather than CreateThread: the body may use the C runtime.
-    const uintptr_t handle = QUON_FALLIBLE("_beginthreadex", static_cast<uintptr_t>(0), ERROR_NOT_ENOUGH_MEMORY,
-                                           ::_beginthreadex(nullptr, 0, &TThread::ThreadProc, raw, 0, &id));
+    const uintptr_t handle =
+        QUON_FALLIBLE("_beginthreadex", static_cast<uintptr_t>(0), ERROR_NOT_ENOUGH_MEMORY,
+                      ::_beginthreadex(nullptr, 0, &TThread::ThreadProc, raw, 0, &id));
     if (handle == 0) {
         thread.reset(raw);  // never ran: freed here
         return 0;

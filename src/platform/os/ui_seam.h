@@ -18,8 +18,8 @@ struct UiSeam {
     // File, working folder, show command; false when no desktop shell started it.
     std::function<bool(const std::string& file, const std::string& directory, INT show)> desktopShellExecute;
     // An empty parameters text or directory is passed as none.
-    std::function<HINSTANCE(HWND, const std::string& verb, const std::string& file, const std::string& parameters,
-                            const std::string& directory, INT show)>
+    std::function<HINSTANCE(HWND, const std::string& verb, const std::string& file,
+                            const std::string& parameters, const std::string& directory, INT show)>
         shellExecute;
 };
 

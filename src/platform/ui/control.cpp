@@ -163,7 +163,8 @@ std::vector<TControl*> TWinContainer::TabOrderedChildren() const {
     return ordered;
 }
 
-LRESULT CALLBACK TWinContainer::OwnWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+LRESULT CALLBACK TWinContainer::OwnWindowProc(HWND window, UINT message, WPARAM wParam,
+                                              LPARAM lParam) noexcept {
     try {
         if (message == WM_NCCREATE) {
             const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);

@@ -91,8 +91,8 @@ void TPicture::DrawDisabled(HDC dc, int x, int y, int sourceLeft, int width, int
 }
 
 unique_hicon LoadIconResource(const char* name, int size) {
-    return unique_hicon(
-        static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr), Wide(name).c_str(), IMAGE_ICON, size, size, 0)));
+    return unique_hicon(static_cast<HICON>(
+        ::LoadImageW(::GetModuleHandleW(nullptr), Wide(name).c_str(), IMAGE_ICON, size, size, 0)));
 }
 
 }  // namespace quon::platform

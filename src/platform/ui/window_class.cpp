@@ -21,15 +21,17 @@ bool RegisterWindowClass(const WindowClass& windowClass) {
     wc.hCursor = windowClass.cursor;
     wc.hbrBackground = windowClass.background;
     wc.lpszClassName = name.c_str();
-    return QUON_FALLIBLE("RegisterClassExW", static_cast<ATOM>(0), ERROR_NOT_ENOUGH_MEMORY, ::RegisterClassExW(&wc)) != 0;
+    return QUON_FALLIBLE("RegisterClassExW", static_cast<ATOM>(0), ERROR_NOT_ENOUGH_MEMORY,
+                         ::RegisterClassExW(&wc)) != 0;
 }
 
 HWND CreateTextWindow(DWORD exStyle, const std::string& className, const std::string& text, DWORD style,
                       const RECT& bounds, HWND parent) {
-    return QUON_FALLIBLE("CreateWindowExW", static_cast<HWND>(nullptr), ERROR_NOT_ENOUGH_MEMORY,
-                         ::CreateWindowExW(exStyle, Wide(className).c_str(), Wide(text).c_str(), style, bounds.left,
-                                           bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
-                                           parent, nullptr, ::GetModuleHandleW(nullptr), nullptr));
+    return QUON_FALLIBLE(
+        "CreateWindowExW", static_cast<HWND>(nullptr), ERROR_NOT_ENOUGH_MEMORY,
+        ::CreateWindowExW(exStyle, Wide(className).c_str(), Wide(text).c_str(), style, bounds.left,
+                          bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, parent, nullptr,
+                          ::GetModuleHandleW(nullptr), nullptr));
 }
 
 LRESULT DefaultWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -154,7 +154,9 @@ std::vector<std::string> TemporaryCopies(const std::string& folder) {
 int AnswerOkOrNo(const MessageBoxInfo& box) { return ::GetDlgItem(box.window, IDNO) ? IDNO : IDOK; }
 
 std::string FailedFilesText(int count) {
-    if (count == 1) return "1 file of Quon could not be installed. Close the program that uses it and run the setup again.";
+    if (count == 1)
+        return "1 file of Quon could not be installed. Close the program that uses it and run the setup "
+               "again.";
     return std::to_string(count) +
            " files of Quon could not be installed. Close the programs that use them and run the setup again.";
 }

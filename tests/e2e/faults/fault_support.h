@@ -84,8 +84,8 @@ bool IsCompletion(const std::string& text);
 
 struct InstallOptions {
     std::string exe = QUON_SETUP_EXE;
-    std::string folder;           // typed on the options page; empty keeps the proposal
-    bool cancelInWizard = false;  // Cancel on the licence page instead of installing
+    std::string folder;            // typed on the options page; empty keeps the proposal
+    bool cancelInWizard = false;   // Cancel on the licence page instead of installing
     bool runAfterInstall = false;  // leave "run after install" checked
     BoxAnswer answer = AnswerOkOrNo;
     DWORD timeoutMs = 180000;

@@ -119,9 +119,8 @@ TEST_P(LongDestination, InstallsOrSaysWhyNot) {
 // backslash), so a typed folder of 226 characters is the longest that MAX_PATH holds.
 INSTANTIATE_TEST_SUITE_P(Paths, LongDestination,
                          ::testing::Values(PathCase{200, true}, PathCase{226, true}, PathCase{227, false},
-                                           PathCase{235, false},
-                                           PathCase{246, false}, PathCase{259, false}, PathCase{300, false},
-                                           PathCase{5000, false}),
+                                           PathCase{235, false}, PathCase{246, false}, PathCase{259, false},
+                                           PathCase{300, false}, PathCase{5000, false}),
                          [](const ::testing::TestParamInfo<PathCase>& info) {
                              return "Length" + std::to_string(info.param.length);
                          });

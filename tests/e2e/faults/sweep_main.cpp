@@ -62,7 +62,8 @@ Registration ReadRegistration() {
             char name[256];
             BYTE data[2048];
             DWORD nameLen = sizeof name, dataLen = sizeof data, type = 0;
-            if (::RegEnumValueA(key, i, name, &nameLen, nullptr, &type, data, &dataLen) != ERROR_SUCCESS) break;
+            if (::RegEnumValueA(key, i, name, &nameLen, nullptr, &type, data, &dataLen) != ERROR_SUCCESS)
+                break;
             // The date of the installation may change at midnight and is no part of what a run keeps.
             if (std::string(name) == "InstallDate") continue;
             r.values[name] = std::to_string(type) + ":" + std::string(reinterpret_cast<char*>(data), dataLen);
@@ -121,9 +122,11 @@ RawValues ReadRawValues(HKEY root, const char* path) {
 
 void WriteRawValues(HKEY root, const char* path, const RawValues& values) {
     HKEY key = nullptr;
-    if (::RegCreateKeyExA(root, path, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) != ERROR_SUCCESS) return;
+    if (::RegCreateKeyExA(root, path, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+        return;
     for (const auto& [name, value] : values)
-        ::RegSetValueExA(key, name.c_str(), 0, value.first, reinterpret_cast<const BYTE*>(value.second.data()),
+        ::RegSetValueExA(key, name.c_str(), 0, value.first,
+                         reinterpret_cast<const BYTE*>(value.second.data()),
                          static_cast<DWORD>(value.second.size()));
     ::RegCloseKey(key);
 }
@@ -196,7 +199,9 @@ bool Traced(const std::string& trace, const std::string& call) {
     return false;
 }
 
-bool EqualsNoCase(const std::string& a, const std::string& b) { return ::lstrcmpiA(a.c_str(), b.c_str()) == 0; }
+bool EqualsNoCase(const std::string& a, const std::string& b) {
+    return ::lstrcmpiA(a.c_str(), b.c_str()) == 0;
+}
 
 std::string Boxes(const RunRecord& r) { return Join(r.boxes); }
 
@@ -228,14 +233,16 @@ void ExpectNothingDangling(Checks& c, const Registration& r) {
 void ExpectComplete(Checks& c, const std::string& folder, const std::string& when) {
     for (const PayloadFile& f : InstalledFilesOf(folder))
         c.Expect(DigestOfFile(f.path) == DigestOfBytes(f.fresh), when + ": not the new bytes: " + f.path);
-    c.Expect(TemporaryCopies(folder).empty(), when + ": temporary copies stay: " + Join(TemporaryCopies(folder)));
+    c.Expect(TemporaryCopies(folder).empty(),
+             when + ": temporary copies stay: " + Join(TemporaryCopies(folder)));
     const Registration r = ReadRegistration();
     c.Expect(r.entry && Value(r, "UninstallString") == folder + "uninstall.exe",
              when + ": uninstall entry names \"" + Value(r, "UninstallString") + "\"");
     c.Expect(Value(r, "InstallLocation") == folder.substr(0, folder.size() - 1),
              when + ": InstallLocation is \"" + Value(r, "InstallLocation") + "\"");
     for (const std::string name : {"quon.exe", "uninstall.exe"}) {
-        const std::string link = MenuFolder() + (name == "quon.exe" ? "Quon.lnk" : "Uninstall the program.lnk");
+        const std::string link =
+            MenuFolder() + (name == "quon.exe" ? "Quon.lnk" : "Uninstall the program.lnk");
         const auto found = r.links.find(link);
         const std::string target = found == r.links.end() ? "(no link)" : found->second;
         c.Expect(EqualsNoCase(target, folder + name), when + ": " + link + " -> " + target);

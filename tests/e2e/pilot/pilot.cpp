@@ -48,7 +48,9 @@ SetupRun::~SetupRun() {
 
 bool SetupRun::Running() const { return process_ && ::WaitForSingleObject(process_, 0) == WAIT_TIMEOUT; }
 
-bool SetupRun::WaitForExit(DWORD ms) { return process_ && ::WaitForSingleObject(process_, ms) == WAIT_OBJECT_0; }
+bool SetupRun::WaitForExit(DWORD ms) {
+    return process_ && ::WaitForSingleObject(process_, ms) == WAIT_OBJECT_0;
+}
 
 DWORD SetupRun::ExitCode() const {
     DWORD code = STILL_ACTIVE;
@@ -125,8 +127,8 @@ bool WaitWindowGone(HWND window, DWORD ms) {
 std::string WindowText(HWND window) {
     const int length = static_cast<int>(::SendMessageW(window, WM_GETTEXTLENGTH, 0, 0));
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-    const int got =
-        static_cast<int>(::SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
+    const int got = static_cast<int>(
+        ::SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
     text.resize(static_cast<size_t>(got > 0 ? got : 0));
     return Utf8(text);
 }
@@ -254,7 +256,8 @@ bool CaptureScreen(const std::string& bmpPath) {
     header.biCompression = BI_RGB;
     const DWORD stride = ((width * 3 + 3) / 4) * 4;
     std::vector<char> pixels(stride * height);
-    ::GetDIBits(memory, bitmap, 0, height, pixels.data(), reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS);
+    ::GetDIBits(memory, bitmap, 0, height, pixels.data(), reinterpret_cast<BITMAPINFO*>(&header),
+                DIB_RGB_COLORS);
     ::DeleteObject(bitmap);
     ::DeleteDC(memory);
     ::ReleaseDC(nullptr, screen);
@@ -263,7 +266,8 @@ bool CaptureScreen(const std::string& bmpPath) {
     file.bfType = 0x4D42;
     file.bfOffBits = sizeof file + sizeof header;
     file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
-    HANDLE out = ::CreateFileW(Wide(bmpPath).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE out = ::CreateFileW(Wide(bmpPath).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (out == INVALID_HANDLE_VALUE) return false;
     DWORD written = 0;
     bool ok = ::WriteFile(out, &file, sizeof file, &written, nullptr) &&
@@ -275,8 +279,9 @@ bool CaptureScreen(const std::string& bmpPath) {
 
 std::string ReadFile(const std::string& path) {
     std::string bytes;
-    HANDLE f = ::CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE f = ::CreateFileW(Wide(path).c_str(), GENERIC_READ,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
     if (f == INVALID_HANDLE_VALUE) return bytes;
     char buf[65536];
     DWORD got = 0;

@@ -52,7 +52,7 @@ std::string WindowText(HWND window);
 HWND FindChild(HWND parent, const char* className, const std::string& text);
 std::vector<HWND> Children(HWND parent, const char* className);
 bool IsChecked(HWND checkBox);
-void Click(HWND control);  // BM_CLICK, sent
+void Click(HWND control);                          // BM_CLICK, sent
 void SetText(HWND edit, const std::string& text);  // WM_SETTEXT, as typing ends in the same text
 void PressKey(HWND target, WORD vk);  // WM_KEYDOWN/WM_KEYUP posted to the focused control's thread
 

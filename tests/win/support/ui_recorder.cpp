@@ -24,7 +24,8 @@ UiRecorder::UiRecorder() {
     ui.desktopShellExecute = [this](const std::string& file, const std::string& dir, INT show) {
         wchar_t cwd[MAX_PATH] = {};
         ::GetCurrentDirectoryW(MAX_PATH, cwd);
-        launches.push_back({"open", file, "", dir, platform::Utf8(cwd, MAX_PATH), static_cast<int>(show), true});
+        launches.push_back(
+            {"open", file, "", dir, platform::Utf8(cwd, MAX_PATH), static_cast<int>(show), true});
         return desktopShellAnswers;
     };
     ui.shellExecute = [this](HWND, const std::string& verb, const std::string& file,

@@ -46,8 +46,8 @@ inline ProbeResult RunProbe(const std::string& exe, const std::string& arguments
     ::GetTempPathA(MAX_PATH, folder);
     if (!::GetTempFileNameA(folder, "prb", 0, outPath)) return result;
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    platform::unique_file out(::CreateFileA(outPath, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                                            CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, nullptr));
+    platform::unique_file out(::CreateFileA(outPath, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                            &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY, nullptr));
     if (!out) return result;
 
     STARTUPINFOA si{};
