@@ -610,35 +610,44 @@ TEST_F(RegistrationTest, ALinkThatCannotBeMadeIsReportedAndTheRegistrationIsPutB
     EXPECT_EQ(SettingsRegistry->CurrentPath(), kDefaultSettingsKey);
 }
 
-// Over an earlier installation, a link that cannot be saved (the earlier Desktop link is read-only) ends the
-// run before its registration is complete: the earlier entry and every earlier link are back as they were.
+// Over an earlier installation, a link that cannot be saved ends the run before its registration is
+// complete: the earlier entry and every earlier link are back as they were. The second run's module names
+// the product otherwise, and a folder stands where its Desktop link must go.
 TEST_F(RegistrationTest, ALinkThatCannotBeMadeOverAnEarlierInstallationPutsItsRegistrationBack) {
     const std::string earlierDir = InstallDir;
     ASSERT_TRUE(RegisterProduct(true));
-    const std::string desktopLink = CommonDesktopDir + "Quon Player.lnk";
     const std::vector<std::string> links = {CommonMenuDir + "Quon Player.lnk",
-                                            CommonMenuDir + "Uninstall the program.lnk", desktopLink};
+                                            CommonMenuDir + "Uninstall the program.lnk",
+                                            CommonDesktopDir + "Quon Player.lnk"};
     std::vector<std::string> linksBefore;
     for (const auto& link : links) linksBefore.push_back(test::ReadFileBytes(link));
-    ASSERT_TRUE(::SetFileAttributesA(desktopLink.c_str(), FILE_ATTRIBUTE_READONLY));
     ui.boxes.clear();
 
+    std::string module = kModule;
+    module.replace(module.find("Quon Player"), 11, "Quon Spieler");
+    lang::CloseLanguageFile();
+    ASSERT_TRUE(test::WriteFileBytes(InstallDir + "language\\english.lng", module));
+    lang::ResetLanguageState();
+    ASSERT_TRUE(lang::LoadLanguage());
+    const std::string blocked = CommonDesktopDir + "Quon Spieler.lnk";
+    ASSERT_TRUE(quon::test::MakeFolder(blocked));
     InstallDir = scratch.path() + "Other\\";
     ASSERT_TRUE(quon::test::MakeFolder(InstallDir));
     ASSERT_TRUE(test::WriteFileBytes(InstallDir + "quon.exe", "MZ"));
     ASSERT_TRUE(test::WriteFileBytes(InstallDir + "uninstall.exe", "MZ"));
     payload::FileList = "qidemo.txt;";
     EXPECT_FALSE(RegisterProduct(true));
-    ::SetFileAttributesA(desktopLink.c_str(), FILE_ATTRIBUTE_NORMAL);
 
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].text, "Can't create the shortcut " + desktopLink + ".");
+    EXPECT_EQ(ui.boxes[0].text, "Can't create the shortcut " + blocked + ".");
+    EXPECT_EQ(Entry("DisplayName").text(), "Quon Player");
     EXPECT_EQ(Entry("UninstallString").text(), earlierDir + "uninstall.exe");
     EXPECT_EQ(Entry("InstallLocation").text(), earlierDir.substr(0, earlierDir.size() - 1));
     for (std::size_t i = 0; i < links.size(); ++i) {
         EXPECT_EQ(test::ReadFileBytes(links[i]), linksBefore[i]) << links[i];
         EXPECT_EQ(test::ReadLink(links[i]).path.substr(0, earlierDir.size()), earlierDir) << links[i];
     }
+    EXPECT_FALSE(test::FileExists(CommonMenuDir + "Quon Spieler.lnk"));
 }
 
 // When the module cannot be read for the names, that is reported and nothing is registered: no entry, no
