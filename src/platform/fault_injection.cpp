@@ -17,8 +17,16 @@ struct Plan {
 };
 
 // The counters of one run. Calls come from the main thread and from the flush and progress threads, so
-// each count is taken under the lock.
-SRWLOCK Lock = SRWLOCK_INIT;
+// each count is taken under the lock: a plain interlocked flag, which needs no setting up and no call that
+// Windows XP lacks (the injection build is the shipped setup's own build with this unit added).
+volatile LONG Lock = 0;
+
+void AcquireLock() {
+    while (::InterlockedCompareExchange(&Lock, 1, 0) != 0) ::Sleep(0);
+}
+
+void ReleaseLock() { ::InterlockedExchange(&Lock, 0); }
+
 bool Started = false;
 Plan Chosen;
 HANDLE Trace = INVALID_HANDLE_VALUE;
@@ -72,8 +80,8 @@ unsigned long CountUse(const char* site) {
 }  // namespace
 
 bool Strikes(const char* site) noexcept {
-    ::AcquireSRWLockExclusive(&Lock);
     const DWORD lastError = ::GetLastError();  // the count itself changes nothing the caller sees
+    AcquireLock();
     if (!Started) Start();
     const unsigned long k = ++CallCount;
     const unsigned long use = CountUse(site);
@@ -86,7 +94,7 @@ bool Strikes(const char* site) noexcept {
     const bool chosen =
         Chosen.action != Action::kNone &&
         (Chosen.site.empty() ? k == Chosen.number : use == Chosen.number && Chosen.site == site);
-    ::ReleaseSRWLockExclusive(&Lock);
+    ReleaseLock();
     if (chosen && Chosen.action == Action::kEnd) ::TerminateProcess(::GetCurrentProcess(), kEndedExitCode);
     ::SetLastError(lastError);
     return chosen;
