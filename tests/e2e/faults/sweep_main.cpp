@@ -7,7 +7,8 @@
 // Usage: fault-sweep JOBS_FILE RESULTS_FILE
 // A job line: SCENARIO WAY TARGET, with SCENARIO "fresh" (a first installation into the proposed folder) or
 // "upgrade" (an earlier installation there, the run into another folder), WAY "trace" (a clean run that
-// records its calls in the file TARGET), "fail" or "end", and TARGET a call site and its use ("WriteFile#3").
+// records its calls in the file TARGET), "fail" or "end", and TARGET, the rest of the line, a call site and
+// its use ("WriteFile#3", "CreateFileW(link check)#2").
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -187,12 +188,15 @@ private:
     std::string first_;
 };
 
-// Whether the trace of a run holds the call "SITE#N".
+// Whether the trace of a run holds the call "SITE#N". A line is "K SITE#N", and a site's name may hold
+// spaces ("CreateFileW(link check)").
 bool Traced(const std::string& trace, const std::string& call) {
     std::ifstream in(trace);
-    std::string number, seen;
-    while (in >> number >> seen)
-        if (seen == call) return true;
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t space = line.find(' ');
+        if (space != std::string::npos && line.compare(space + 1, std::string::npos, call) == 0) return true;
+    }
     return false;
 }
 
@@ -345,7 +349,8 @@ int main(int argc, char** argv) {
     while (std::getline(jobs, line)) {
         std::istringstream fields(line);
         Job job;
-        if (!(fields >> job.scenario >> job.way >> job.target)) continue;
+        if (!(fields >> job.scenario >> job.way >> std::ws) || !std::getline(fields, job.target) || job.target.empty())
+            continue;  // the target is the rest of the line: a site's name may hold spaces
         const Outcome o = RunJob(job);
         std::ofstream results(argv[2], std::ios::app);
         results << job.scenario << '\t' << job.way << '\t' << job.target << '\t' << o.result << '\t'
