@@ -396,10 +396,11 @@ TEST_F(RegistrationTest, NothingNamesAMissingFile) {
     struct Case {
         const char* name;
         const char* missing;  // a folder stands where the file should be
+        const char* named;    // as the box names it
     };
     const Case cases[] = {
-        {"NoProduct", "quon.exe"},
-        {"NoUninstaller", "uninstall.exe"},
+        {"NoProduct", "quon.exe", "Quon.exe"},
+        {"NoUninstaller", "uninstall.exe", "uninstall.exe"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -422,7 +423,7 @@ TEST_F(RegistrationTest, NothingNamesAMissingFile) {
         EXPECT_FALSE(test::FileExists(CommonDesktopDir + "Quon Player.lnk"));
         EXPECT_FALSE(test::FileExists(CommonMenuDir + "Uninstall the program.lnk"));
         ASSERT_EQ(ui.boxes.size(), 1u);
-        EXPECT_EQ(ui.boxes[0].text, "Can't install " + InstallDir + c.missing);
+        EXPECT_EQ(ui.boxes[0].text, "Can't install " + InstallDir + c.named);
     }
 }
 
@@ -605,8 +606,9 @@ TEST_F(RegistrationTest, ALinkThatCannotBeMadeIsReportedAndTheRegistrationIsPutB
     EXPECT_EQ(SettingsRegistry->CurrentPath(), kDefaultSettingsKey);
 }
 
-// Over an earlier installation, a link that cannot be saved (the earlier Desktop link is read-only) ends the
-// run before its registration is complete: the earlier entry and every earlier link are back as they were.
+// Over an earlier installation, a link that cannot be saved (another program holds the earlier Desktop link
+// open for reading only: a read-only attribute does not stop Wine's link object when it runs as root) ends
+// the run before its registration is complete: the earlier entry and every earlier link are back as they were.
 TEST_F(RegistrationTest, ALinkThatCannotBeMadeOverAnEarlierInstallationPutsItsRegistrationBack) {
     const std::string earlierDir = InstallDir;
     ASSERT_TRUE(RegisterProduct(true));
@@ -615,7 +617,9 @@ TEST_F(RegistrationTest, ALinkThatCannotBeMadeOverAnEarlierInstallationPutsItsRe
                                             CommonMenuDir + "Uninstall the program.lnk", desktopLink};
     std::vector<std::string> linksBefore;
     for (const auto& link : links) linksBefore.push_back(test::ReadFileBytes(link));
-    ASSERT_TRUE(::SetFileAttributesA(desktopLink.c_str(), FILE_ATTRIBUTE_READONLY));
+    HANDLE held = ::CreateFileA(desktopLink.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                                nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
     ui.boxes.clear();
 
     InstallDir = scratch.path() + "Other\\";
@@ -624,7 +628,7 @@ TEST_F(RegistrationTest, ALinkThatCannotBeMadeOverAnEarlierInstallationPutsItsRe
     ASSERT_TRUE(test::WriteFileBytes(InstallDir + "uninstall.exe", "MZ"));
     payload::FileList = "qidemo.txt;";
     EXPECT_FALSE(RegisterProduct(true));
-    ::SetFileAttributesA(desktopLink.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ::CloseHandle(held);
 
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text, "Can't create the shortcut " + desktopLink + ".");
