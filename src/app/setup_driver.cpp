@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <optional>
+#include <string>
+
 #include "integration/environment.h"
 #include "integration/folder_identity.h"
 #include "integration/registration.h"
@@ -63,17 +66,19 @@ void RemoveProfileOnlySettings() {
 
 }  // namespace
 
-bool ShowCompletionBox() {
+std::optional<std::string> CompletionText() {
     const int readFailures = lang::LangReadFailures();
     const std::string product = lang::LangString(lang::entry::kProgName) + " " + ProgVersion + "\r\n" +
                                 lang::LangString(lang::entry::kProgDescr0);
     const std::string text = lang::LangFormat(lang::entry::kInstallDone, {product});
     // A module that could not be read has shown its message: no box of empty or partial texts follows it.
-    if (lang::LangReadFailures() != readFailures) return false;
-    platform::Ui().messageBoxEx(nullptr, text, ProgCaption,
-                                MB_OK | MB_ICONINFORMATION | MB_TASKMODAL | MB_TOPMOST,
+    if (lang::LangReadFailures() != readFailures) return std::nullopt;
+    return text;
+}
+
+void ShowCompletionBox(const std::string& text) {
+    platform::Ui().messageBoxEx(nullptr, text, ProgCaption, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL | MB_TOPMOST,
                                 lang::MessageBoxLanguage());
-    return true;
 }
 
 // Files that were reported one by one: the installation is not complete, and the user learns what to do.
@@ -143,6 +148,10 @@ void FinishSetup() {
         lang::CloseLanguageFile();
         return;
     }
+    // The completion box's texts are read before anything is changed: a module that cannot be read for them
+    // then stops the run while an earlier installation is as it was, instead of after its registration.
+    const std::optional<std::string> completion = CompletionText();
+    if (!completion) return;
     SettingsRegistry->CloseKey();
     integration::RemoveAutoStart();
     payload::FileList = kPayloadList;
@@ -159,7 +168,8 @@ void FinishSetup() {
         ShowFailedFilesBox(failed);
         return;
     }
-    if (ShowCompletionBox() && RunAfterInstall) integration::RunProgram();
+    ShowCompletionBox(*completion);
+    if (RunAfterInstall) integration::RunProgram();
 }
 
 }  // namespace quon::app

@@ -1,5 +1,6 @@
 // The driver: the preparation phase before the wizard and the finishing phase after it.
 #pragma once
+#include <optional>
 #include <string>
 
 namespace quon::app {
@@ -12,9 +13,11 @@ extern std::string OsDescription;
 bool PrepareSetup();
 void FinishSetup();
 
-// The boxes that end the finishing phase: the success in the selected module's words (false, and no box,
-// when the module could not be read for them), or how many files could not be installed.
-bool ShowCompletionBox();
+// The boxes that end the finishing phase: the success in the selected module's words, or how many files
+// could not be installed. The success's text is read first (nothing when the module could not be read for
+// it, which has shown its message), before anything is installed.
+std::optional<std::string> CompletionText();
+void ShowCompletionBox(const std::string& text);
 void ShowFailedFilesBox(int count);
 
 }  // namespace quon::app

@@ -115,11 +115,14 @@ bool RegisterProduct(bool desktopShortcut, int missingFiles) {
     const std::string product = InstallDir + ProgName + ".exe";
     const std::string uninstaller = InstallDir + "uninstall.exe";
     bool complete = installed && payload::FailedFileCount + missingFiles == 0;
-    // Without its uninstaller the installation could not be removed: it gets no entry. The payload has
-    // named every file it could not write; one that is gone all the same is named here.
-    if (complete && !platform::IsExistingFile(uninstaller)) {
-        payload::ShowCantInstall(uninstaller);
-        installed = complete = false;
+    // Without its uninstaller the installation could not be removed, and without the product its links
+    // would name nothing: it gets no entry and no links, and no completion box. The payload has named every
+    // file it could not write; one that is gone all the same (or cannot be seen) is named here.
+    for (const std::string& file : {uninstaller, product}) {
+        if (complete && !platform::IsExistingFile(file)) {
+            payload::ShowCantInstall(file);
+            installed = complete = false;
+        }
     }
     if (!complete) {
         SettingsRegistry->CloseKey();
@@ -165,11 +168,9 @@ bool RegisterProduct(bool desktopShortcut, int missingFiles) {
         DeleteFolder(CommonMenuDir);
         // A menu folder whose base was not found would be relative to wherever the setup was started.
         if (IsFullPath(CommonMenuDir)) platform::CreateFolder(CommonMenuDir);
-        // A link is made only to a file that is there.
-        if (platform::IsExistingFile(product)) {
-            link(product, CommonMenuDir, name);
-            if (desktopShortcut) link(product, CommonDesktopDir, name);
-        }
+        // Both targets were seen above.
+        link(product, CommonMenuDir, name);
+        if (desktopShortcut) link(product, CommonDesktopDir, name);
         link(uninstaller, CommonMenuDir, uninstallName);
     } catch (const platform::Error&) {
         failedLink = CommonMenuDir;  // no text for a link's name

@@ -391,20 +391,17 @@ INSTANTIATE_TEST_SUITE_P(
         FailingInstallationCase{"FilesMissingFromBefore", true, "", "", "qidemo.txt;", 1, true, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A complete run, but a target is not there: no link names a missing file, and no entry names a missing
-// uninstaller.
+// A complete payload, but a link's target is not there: the file is named, and the run is not complete:
+// no entry and no link, so that nothing names a missing file and no completion box follows.
 TEST_F(RegistrationTest, NothingNamesAMissingFile) {
     struct Case {
         const char* name;
         const char* missing;  // a folder stands where the file should be
-        bool returns;
-        bool entry;
-        bool productLinks;
-        bool uninstallLink;
+        const char* named;    // as the box names it
     };
     const Case cases[] = {
-        {"NoProduct", "quon.exe", true, true, false, true},
-        {"NoUninstaller", "uninstall.exe", false, false, false, false},
+        {"NoProduct", "quon.exe", "Quon.exe"},
+        {"NoUninstaller", "uninstall.exe", "uninstall.exe"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -421,15 +418,13 @@ TEST_F(RegistrationTest, NothingNamesAMissingFile) {
         }
         payload::FileList = "qidemo.txt;";
 
-        EXPECT_EQ(RegisterProduct(true), c.returns);
-        EXPECT_EQ(Entry("UninstallString").exists, c.entry);
-        EXPECT_EQ(test::FileExists(CommonMenuDir + "Quon Player.lnk"), c.productLinks);
-        EXPECT_EQ(test::FileExists(CommonDesktopDir + "Quon Player.lnk"), c.productLinks);
-        EXPECT_EQ(test::FileExists(CommonMenuDir + "Uninstall the program.lnk"), c.uninstallLink);
-        if (!c.returns) {
-            ASSERT_EQ(ui.boxes.size(), 1u);
-            EXPECT_EQ(ui.boxes[0].text, "Can't install " + InstallDir + "uninstall.exe");
-        }
+        EXPECT_FALSE(RegisterProduct(true));
+        EXPECT_FALSE(Entry("UninstallString").exists);
+        EXPECT_FALSE(test::FileExists(CommonMenuDir + "Quon Player.lnk"));
+        EXPECT_FALSE(test::FileExists(CommonDesktopDir + "Quon Player.lnk"));
+        EXPECT_FALSE(test::FileExists(CommonMenuDir + "Uninstall the program.lnk"));
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(ui.boxes[0].text, "Can't install " + InstallDir + c.named);
     }
 }
 

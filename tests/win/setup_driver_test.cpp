@@ -46,7 +46,10 @@ protected:
 };
 
 TEST_F(FinishingBoxes, TheCompletionBoxIsInformationOnTopInTheModulesLanguage) {
-    EXPECT_TRUE(ShowCompletionBox());
+    const std::optional<std::string> text = CompletionText();
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(ui_.boxes.empty()) << "the text is read without a box";
+    ShowCompletionBox(*text);
     ASSERT_EQ(ui_.boxes.size(), 1u);
     const auto& box = ui_.boxes[0];
     EXPECT_EQ(box.function, "MessageBoxExW");
@@ -57,20 +60,20 @@ TEST_F(FinishingBoxes, TheCompletionBoxIsInformationOnTopInTheModulesLanguage) {
     EXPECT_EQ(box.language, 2057);
 }
 
-// A module that cannot be read for the completion box's texts has shown its message; no box of empty texts
-// follows it, and the caller learns that none was shown (so the product is not started either).
-TEST_F(FinishingBoxes, NoCompletionBoxFollowsAModuleThatCannotBeRead) {
+// A module that cannot be read for the completion box's texts has shown its message; the caller gets no
+// text of empty or partial entries (and so installs nothing, shows no success and starts no product).
+TEST_F(FinishingBoxes, NoCompletionTextFromAModuleThatCannotBeRead) {
     lang::CloseLanguageFile();
     const std::string module = InstallDir + "language\\english.lng";
     HANDLE held = ::CreateFileA(module.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    const bool shown = ShowCompletionBox();
+    const std::optional<std::string> text = CompletionText();
     ::CloseHandle(held);
-    EXPECT_FALSE(shown);
+    EXPECT_FALSE(text);
     ASSERT_FALSE(ui_.boxes.empty());
-    for (const auto& box : ui_.boxes)
-        EXPECT_EQ(box.text, "Can't handle the language support file english.lng");
-    EXPECT_TRUE(ShowCompletionBox()) << "once the module reads again, the box comes";
+    for (const auto& box : ui_.boxes) EXPECT_EQ(box.text, "Can't handle the language support file english.lng");
+    EXPECT_EQ(CompletionText(), "The Quon Player 2.6.15f.132\r\nForest ambient sounds is now installed.")
+        << "once the module reads again, the text is there";
 }
 
 TEST_F(FinishingBoxes, TheFailedFilesBoxCountsInBothLanguages) {

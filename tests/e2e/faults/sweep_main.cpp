@@ -29,6 +29,7 @@ namespace {
 constexpr DWORD kEndedExitCode = 0xFA17;  // the injection build's exit code at the chosen call
 constexpr DWORD kRunTimeoutMs = 60000;
 const char* const kOtherFolder = "C:\\Apps\\Quon\\";
+const char* const kOtherFolderParent = "C:\\Apps\\";  // made by the run, too: it goes with the folder
 
 // The failures that the driver itself reports (a run that did not end, a wizard that never came) are
 // violations of the job that was running.
@@ -97,7 +98,9 @@ void ResetMachine() {
     DeleteTree(HKEY_USERS, kMachineSettingsKey);
     DeleteTree(HKEY_CURRENT_USER, kUserSettingsKey);
     RemoveTree(DefaultInstallDir());
-    RemoveTree(kOtherFolder);
+    // The folder's parent goes, too: a run that finds it makes one folder fewer, and would not make the
+    // calls that the clean run counted.
+    RemoveTree(kOtherFolderParent);
     RemoveTree(MenuFolder());
     ::DeleteFileA((CommonDesktopDir() + "Quon.lnk").c_str());
     ::DeleteFileA((StartupDir() + "Quon.lnk").c_str());
