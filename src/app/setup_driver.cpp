@@ -77,7 +77,8 @@ std::optional<std::string> CompletionText() {
 }
 
 void ShowCompletionBox(const std::string& text) {
-    platform::Ui().messageBoxEx(nullptr, text, ProgCaption, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL | MB_TOPMOST,
+    platform::Ui().messageBoxEx(nullptr, text, ProgCaption,
+                                MB_OK | MB_ICONINFORMATION | MB_TASKMODAL | MB_TOPMOST,
                                 lang::MessageBoxLanguage());
 }
 

@@ -71,7 +71,8 @@ TEST_F(FinishingBoxes, NoCompletionTextFromAModuleThatCannotBeRead) {
     ::CloseHandle(held);
     EXPECT_FALSE(text);
     ASSERT_FALSE(ui_.boxes.empty());
-    for (const auto& box : ui_.boxes) EXPECT_EQ(box.text, "Can't handle the language support file english.lng");
+    for (const auto& box : ui_.boxes)
+        EXPECT_EQ(box.text, "Can't handle the language support file english.lng");
     EXPECT_EQ(CompletionText(), "The Quon Player 2.6.15f.132\r\nForest ambient sounds is now installed.")
         << "once the module reads again, the text is there";
 }

@@ -359,7 +359,8 @@ int main(int argc, char** argv) {
     while (std::getline(jobs, line)) {
         std::istringstream fields(line);
         Job job;
-        if (!(fields >> job.scenario >> job.way >> std::ws) || !std::getline(fields, job.target) || job.target.empty())
+        if (!(fields >> job.scenario >> job.way >> std::ws) || !std::getline(fields, job.target) ||
+            job.target.empty())
             continue;  // the target is the rest of the line: a site's name may hold spaces
         const Outcome o = RunJob(job);
         std::ofstream results(argv[2], std::ios::app);
