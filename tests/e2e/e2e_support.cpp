@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/shipped_files.h"
 #include "payload/file_list_rules.h"
 #include "text/file_name.h"
 
@@ -17,26 +18,16 @@ namespace quon::e2e {
 
 namespace {
 
-struct ShippedFile {
-    const char* type;
-    const char* resource;
-    const char* name;
-    int kind;  // program, server-only, module
-};
-constexpr ShippedFile kShipped[] = {
-#include "shipped/files.inc"
-};
-
 std::vector<std::string> ShippedNames(int kind) {
     std::vector<std::string> names;
-    for (const ShippedFile& f : kShipped)
+    for (const test::ShippedFile& f : test::kShippedFiles)
         if (f.kind == kind) names.push_back(f.name);
     return names;
 }
 
 }  // namespace
 
-const std::vector<std::string> kPayloadNames = ShippedNames(0);
+const std::vector<std::string> kPayloadNames = ShippedNames(test::kProgramFile);
 namespace {
 
 std::string InstalledModuleName(const std::string& module) {
@@ -47,12 +38,13 @@ std::string InstalledModuleName(const std::string& module) {
 
 const std::vector<std::string> kModuleNames = [] {
     std::vector<std::string> names;
-    for (const std::string& module : ShippedNames(2)) names.push_back(InstalledModuleName(module));
+    for (const std::string& module : ShippedNames(test::kModuleFile))
+        names.push_back(InstalledModuleName(module));
     return names;
 }();
 
 std::string StagedModule(const std::string& installedName) {
-    for (const std::string& module : ShippedNames(2))
+    for (const std::string& module : ShippedNames(test::kModuleFile))
         if (InstalledModuleName(module) == installedName) return StagedFile(module);
     return {};
 }

@@ -78,7 +78,7 @@ set_tests_properties(e2e.FaultSmallFullDrive PROPERTIES LABELS e2e TIMEOUT 600 S
 if(QUON_FAULT_INJECTION)
     add_executable(fault-sweep ${CMAKE_CURRENT_SOURCE_DIR}/faults/sweep_main.cpp
                                ${CMAKE_CURRENT_SOURCE_DIR}/faults/fault_support.cpp e2e_support.cpp)
-    target_include_directories(fault-sweep PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_include_directories(fault-sweep PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(fault-sweep PRIVATE quon_pilot quon_core gtest advapi32 ole32 uuid shell32)
     target_compile_definitions(fault-sweep PRIVATE QUON_PAYLOAD_STAGE="${QUON_PAYLOAD_STAGE}"
                                                    QUON_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

@@ -5,21 +5,10 @@
 
 #include <string>
 
+#include "common/shipped_files.h"
 #include "support/scratch.h"
 
 namespace {
-
-struct PayloadResource {
-    const char* type;
-    const char* name;
-    const char* file;
-    int kind;  // program, server-only, module
-};
-
-// Every file of the list that the build makes the payload from.
-constexpr PayloadResource kResources[] = {
-#include "shipped/files.inc"
-};
 
 class SetupExeResources : public ::testing::Test {
 protected:
@@ -39,22 +28,22 @@ BOOL CALLBACK CollectLanguage(HMODULE, LPCSTR, LPCSTR, WORD language, LONG_PTR p
 }
 
 TEST_F(SetupExeResources, EveryPayloadFileIsThereInLanguage1049WithItsBytes) {
-    for (const auto& r : kResources) {
+    for (const auto& r : quon::test::kShippedFiles) {
         std::string languages;
-        ::EnumResourceLanguagesA(module_, r.type, r.name, CollectLanguage,
+        ::EnumResourceLanguagesA(module_, r.type, r.resource, CollectLanguage,
                                  reinterpret_cast<LONG_PTR>(&languages));
-        EXPECT_EQ(languages, "1049,") << r.type << " " << r.name;
+        EXPECT_EQ(languages, "1049,") << r.type << " " << r.resource;
         // The lookup by the list's lower-case spelling finds it (resource lookup folds case).
-        std::string lowerType = r.type, lowerName = r.name;
+        std::string lowerType = r.type, lowerName = r.resource;
         for (auto& c : lowerType) c = static_cast<char>(::tolower(c));
         for (auto& c : lowerName) c = static_cast<char>(::tolower(c));
         HRSRC res = ::FindResourceA(module_, lowerName.c_str(), lowerType.c_str());
-        ASSERT_NE(res, nullptr) << r.name;
+        ASSERT_NE(res, nullptr) << r.resource;
         const DWORD size = ::SizeofResource(module_, res);
         const char* data = static_cast<const char*>(::LockResource(::LoadResource(module_, res)));
-        const std::string staged = quon::test::ReadFileBytes(std::string(QUON_PAYLOAD_STAGE) + "/" + r.file);
-        ASSERT_FALSE(staged.empty()) << r.file;
-        EXPECT_EQ(std::string(data, size), staged) << r.file;
+        const std::string staged = quon::test::ReadFileBytes(std::string(QUON_PAYLOAD_STAGE) + "/" + r.name);
+        ASSERT_FALSE(staged.empty()) << r.name;
+        EXPECT_EQ(std::string(data, size), staged) << r.name;
     }
 }
 

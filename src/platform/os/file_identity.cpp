@@ -1,5 +1,6 @@
 #include "platform/os/file_identity.h"
 
+#include "platform/os/file_system.h"
 #include "platform/os/handles.h"
 #include "platform/os/wide_text.h"
 
@@ -42,13 +43,12 @@ std::wstring GrowingPathCall(Call call) {
 }  // namespace
 
 std::string LongFullPath(const std::string& path) {
-    const std::wstring wide = Wide(path);
-    std::wstring full = GrowingPathCall(
-        [&](wchar_t* out, DWORD size) { return ::GetFullPathNameW(wide.c_str(), size, out, nullptr); });
+    const std::string full = FullPath(path);
     if (full.empty()) return path;
+    const std::wstring wideFull = Wide(full);
     const std::wstring longPath = GrowingPathCall(
-        [&](wchar_t* out, DWORD size) { return ::GetLongPathNameW(full.c_str(), out, size); });
-    return Utf8(longPath.empty() ? full : longPath);
+        [&](wchar_t* out, DWORD size) { return ::GetLongPathNameW(wideFull.c_str(), out, size); });
+    return longPath.empty() ? full : Utf8(longPath);
 }
 
 }  // namespace quon::platform

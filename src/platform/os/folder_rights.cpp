@@ -2,6 +2,7 @@
 
 #include <sddl.h>
 
+#include "platform/os/file_system.h"
 #include "platform/os/wide_text.h"
 
 #include "platform/os/fault_injection.h"
@@ -28,10 +29,7 @@ bool CreateWithRights(const std::wstring& path) {
                          ::CreateDirectoryW(path.c_str(), &attributes)) != FALSE;
 }
 
-bool IsFolder(const std::wstring& path) {
-    const DWORD a = ::GetFileAttributesW(path.c_str());
-    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
-}
+bool IsFolder(const std::wstring& path) { return IsExistingFolder(Utf8(path)); }
 
 }  // namespace
 
