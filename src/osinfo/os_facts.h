@@ -7,8 +7,8 @@
 
 namespace quon::osinfo {
 
-inline constexpr std::uint32_t PlatformWindows9x = 1;
-inline constexpr std::uint32_t PlatformWindowsNt = 2;
+inline constexpr std::uint32_t kPlatformWindows9x = 1;
+inline constexpr std::uint32_t kPlatformWindowsNt = 2;
 
 struct OsFacts {
     bool versionKnown = false;  // one of the two version queries succeeded

@@ -9,21 +9,21 @@ namespace quon::osinfo {
 
 namespace {
 
-constexpr std::uint16_t ArchX86 = 0;
-constexpr std::uint16_t ArchItanium = 6;
-constexpr std::uint16_t ArchX64 = 9;
+constexpr std::uint16_t kArchX86 = 0;
+constexpr std::uint16_t kArchItanium = 6;
+constexpr std::uint16_t kArchX64 = 9;
 
-constexpr std::uint8_t Workstation = 1;
-constexpr std::uint8_t DomainController = 2;
-constexpr std::uint8_t Server = 3;
+constexpr std::uint8_t kWorkstation = 1;
+constexpr std::uint8_t kDomainController = 2;
+constexpr std::uint8_t kServer = 3;
 
-constexpr std::uint16_t SuiteEnterprise = 0x0002;
-constexpr std::uint16_t SuiteEmbeddedNt = 0x0040;
-constexpr std::uint16_t SuiteDatacenter = 0x0080;
-constexpr std::uint16_t SuitePersonal = 0x0200;
-constexpr std::uint16_t SuiteBlade = 0x0400;
-constexpr std::uint16_t SuiteStorageServer = 0x2000;
-constexpr std::uint16_t SuiteComputeServer = 0x4000;
+constexpr std::uint16_t kSuiteEnterprise = 0x0002;
+constexpr std::uint16_t kSuiteEmbeddedNt = 0x0040;
+constexpr std::uint16_t kSuiteDatacenter = 0x0080;
+constexpr std::uint16_t kSuitePersonal = 0x0200;
+constexpr std::uint16_t kSuiteBlade = 0x0400;
+constexpr std::uint16_t kSuiteStorageServer = 0x2000;
+constexpr std::uint16_t kSuiteComputeServer = 0x4000;
 
 struct ProductType {
     std::uint32_t code;
@@ -119,15 +119,15 @@ bool NtVersionWord(const OsFacts& f, std::string& word) {
                 word = "XP ";
             else if (f.minor == 2)
                 word = f.serverR2 ? "Server 2003 R2 "
-                       : f.suiteMask == SuiteStorageServer
+                       : f.suiteMask == kSuiteStorageServer
                            ? "Storage Server 2003"  // the edition follows directly
-                       : (f.productType == Workstation && f.architecture == ArchX64) ? "XP "
-                                                                                     : "Server 2003 ";
+                       : (f.productType == kWorkstation && f.architecture == kArchX64) ? "XP "
+                                                                                       : "Server 2003 ";
             else
                 word = "Unknown version ";
             return true;
         case 6:
-            word = f.minor == 0   ? (f.productType == Workstation ? "Vista " : "Server 2008 ")
+            word = f.minor == 0   ? (f.productType == kWorkstation ? "Vista " : "Server 2008 ")
                    : f.minor == 1 ? "7 "
                                   : "";  // later releases report 6.2 to a program that declares none
             return true;
@@ -139,31 +139,31 @@ bool NtVersionWord(const OsFacts& f, std::string& word) {
 std::string WorkstationEdition(const OsFacts& f) {
     if (f.major == 4) return "Workstation";
     if (f.major != 5) return "Unknown Workstation";
-    if (f.minor == 2 && f.architecture == ArchX64) return "Professional x64";
+    if (f.minor == 2 && f.architecture == kArchX64) return "Professional x64";
     if (f.starter) return "Starter";
     if (f.mediaCenter) return "Media Center";
     if (f.tabletPc) return "Tablet PC";
-    if (Has(f.suiteMask, SuitePersonal)) return "Home";
-    if (Has(f.suiteMask, SuiteEmbeddedNt)) return "Embedded";
+    if (Has(f.suiteMask, kSuitePersonal)) return "Home";
+    if (Has(f.suiteMask, kSuiteEmbeddedNt)) return "Embedded";
     return "Professional";
 }
 
 std::string Server2003Edition(const OsFacts& f) {
     const std::uint16_t s = f.suiteMask;
     switch (f.architecture) {
-        case ArchX86:
-            if (Has(s, SuiteComputeServer)) return "Compute Cluster";
-            if (Has(s, SuiteDatacenter)) return "Datacenter";
-            if (Has(s, SuiteEnterprise)) return "Enterprise";
-            if (s == SuiteBlade) return "Web";
+        case kArchX86:
+            if (Has(s, kSuiteComputeServer)) return "Compute Cluster";
+            if (Has(s, kSuiteDatacenter)) return "Datacenter";
+            if (Has(s, kSuiteEnterprise)) return "Enterprise";
+            if (s == kSuiteBlade) return "Web";
             return "Standard";
-        case ArchItanium:
-            if (Has(s, SuiteDatacenter)) return "Datacenter for Itanium-based Systems";
-            if (Has(s, SuiteEnterprise)) return "Enterprise for Itanium-based Systems";
+        case kArchItanium:
+            if (Has(s, kSuiteDatacenter)) return "Datacenter for Itanium-based Systems";
+            if (Has(s, kSuiteEnterprise)) return "Enterprise for Itanium-based Systems";
             return "Standard Itanium-based";
-        case ArchX64:
-            if (Has(s, SuiteDatacenter)) return "Datacenter x64";
-            if (Has(s, SuiteEnterprise)) return "Enterprise x64";
+        case kArchX64:
+            if (Has(s, kSuiteDatacenter)) return "Datacenter x64";
+            if (Has(s, kSuiteEnterprise)) return "Enterprise x64";
             return "Standard x64";
         default:
             return "Unknown on Architecture 0x" + Hex(f.architecture);
@@ -171,22 +171,22 @@ std::string Server2003Edition(const OsFacts& f) {
 }
 
 std::string ServerEdition(const OsFacts& f) {
-    if (f.major == 4) return Has(f.suiteMask, SuiteEnterprise) ? "Server 4.0 Enterprise" : "Server 4.0";
+    if (f.major == 4) return Has(f.suiteMask, kSuiteEnterprise) ? "Server 4.0 Enterprise" : "Server 4.0";
     if (f.major == 5 && f.minor == 0) {
-        if (Has(f.suiteMask, SuiteDatacenter)) return "Datacenter Server";
-        if (Has(f.suiteMask, SuiteEnterprise)) return "Advanced Server";
+        if (Has(f.suiteMask, kSuiteDatacenter)) return "Datacenter Server";
+        if (Has(f.suiteMask, kSuiteEnterprise)) return "Advanced Server";
         return "Server";
     }
     if (f.major == 5 && f.minor == 2) return Server2003Edition(f);
-    return f.productType == Server ? "Unknown Server" : "Unknown Domain controller";
+    return f.productType == kServer ? "Unknown Server" : "Unknown Domain controller";
 }
 
 std::string ProductTypeEdition(const OsFacts& f) {
     switch (f.productType) {
-        case Workstation:
+        case kWorkstation:
             return WorkstationEdition(f);
-        case DomainController:
-        case Server:
+        case kDomainController:
+        case kServer:
             return ServerEdition(f);
         default:
             return "Unknown";
@@ -195,9 +195,9 @@ std::string ProductTypeEdition(const OsFacts& f) {
 
 std::string ProductCodeEdition(const OsFacts& f) {
     std::string edition = f.productCode ? ProductTypeText(*f.productCode) : "Unknown";
-    if (f.architecture == ArchX64)
+    if (f.architecture == kArchX64)
         edition += " 64-bit";
-    else if (f.architecture == ArchX86)
+    else if (f.architecture == kArchX86)
         edition += " 32-bit";
     return edition;
 }
@@ -226,13 +226,13 @@ bool IsBlank(std::string_view text) {
 }  // namespace
 
 bool NeedsProductCode(const OsFacts& f) {
-    return f.platform == PlatformWindowsNt && f.extended && f.major == 6;
+    return f.platform == kPlatformWindowsNt && f.extended && f.major == 6;
 }
 
-bool NeedsProductOptions(const OsFacts& f) { return f.platform == PlatformWindowsNt && !f.extended; }
+bool NeedsProductOptions(const OsFacts& f) { return f.platform == kPlatformWindowsNt && !f.extended; }
 
 bool NeedsHotfixKey(const OsFacts& f) {
-    return f.platform == PlatformWindowsNt && f.major == 4 && f.servicePackText == "Service Pack 6";
+    return f.platform == kPlatformWindowsNt && f.major == 4 && f.servicePackText == "Service Pack 6";
 }
 
 std::string ProductTypeText(std::uint32_t code) {
@@ -245,12 +245,12 @@ bool NameWindows(const OsFacts& f, std::string& name, std::string& servicePack) 
     name.clear();
     servicePack.clear();
     if (!f.versionKnown) return false;
-    if (f.platform == PlatformWindows9x) {
+    if (f.platform == kPlatformWindows9x) {
         name = "Microsoft Windows " + Windows9xName(f);
         servicePack = f.servicePackText;
         return true;
     }
-    if (f.platform != PlatformWindowsNt) return false;
+    if (f.platform != kPlatformWindowsNt) return false;
 
     std::string word;
     name = NtVersionWord(f, word) ? "Microsoft Windows " + word : "Unknown ";
@@ -271,8 +271,7 @@ std::string FormatOsDescription(bool identified, const std::string& name, const 
 }
 
 bool IsServerSystem(const OsFacts& f) {
-    constexpr std::uint8_t kDomainController = 2, kServer = 3;
-    if (f.platform == PlatformWindowsNt && f.extended &&
+    if (f.platform == kPlatformWindowsNt && f.extended &&
         (f.productType == kDomainController || f.productType == kServer))
         return true;
     std::string name, servicePack;

@@ -16,7 +16,7 @@ struct System {
         System s;
         s.f.versionKnown = true;
         s.f.extended = true;
-        s.f.platform = PlatformWindowsNt;
+        s.f.platform = kPlatformWindowsNt;
         s.f.major = major;
         s.f.minor = minor;
         s.f.productType = productType;
@@ -31,7 +31,7 @@ struct System {
     static System Win9x(std::uint32_t major, std::uint32_t minor, std::uint32_t build, std::string sp = "") {
         System s;
         s.f.versionKnown = true;
-        s.f.platform = PlatformWindows9x;
+        s.f.platform = kPlatformWindows9x;
         s.f.major = major;
         s.f.minor = minor;
         s.f.buildNumber = build;
