@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "integration/path_ops.h"
+#include "integration/plain_name.h"
 #include "integration/shell_services.h"
 #include "lang/entry_names.h"
 #include "lang/lang_unit.h"
@@ -65,14 +66,18 @@ platform::TFont Styled(platform::TFont font, bool bold, bool italic) {
     return font;
 }
 
-// The folder exists, or has been made together with every missing folder above it. Only a full path counts:
-// a relative one would name a folder under whatever the current folder happens to be. A folder whose files
-// would not fit MAX_PATH (counted in UTF-16 units, as Windows counts) is refused here: accepted, it would
-// fail in the finishing phase after the uninstall entry named it, and every later run would propose it again
-// and stop.
+// A folder that the setup may take: a full path, as a relative one would name a folder under whatever the
+// current folder happens to be; every name in it one that Windows' own tools reach (no device name, no final
+// space or dot, none of the characters that no name may hold); and its files fit MAX_PATH (counted in UTF-16
+// units, as Windows counts). Accepted, a longer one would fail in the finishing phase after the uninstall
+// entry named it, and every later run would propose it again and stop.
+bool IsFolderName(const std::string& folder) {
+    return integration::IsFullPath(folder) && integration::HasOnlyPlainNames(folder) &&
+           platform::Wide(folder).size() + payload::LongestInstalledSuffix() < MAX_PATH;
+}
+
+// The folder exists, or has been made together with every missing folder above it.
 bool FolderExistsOrMade(const std::string& folder) {
-    if (!integration::IsFullPath(folder)) return false;
-    if (platform::Wide(folder).size() + payload::LongestInstalledSuffix() >= MAX_PATH) return false;
     const std::string path = integration::StripBackslash(folder);
     return platform::IsExistingFolder(path) || platform::CreateProductFolderTree(path);
 }
@@ -81,14 +86,21 @@ bool BreaksPathRule(const std::string& path) {
     return text::LowerAscii(path).find("quon") == std::string::npos;
 }
 
-// The folder as Windows will take it: "C:\quon\..\windows\Other" is C:\windows\Other, which the path rule and
-// everything after it must see. A path that is not full is left as typed, and refused as a folder later.
+// The folder as Windows will take it, ending with "\": "C:\quon\..\windows\Other" is C:\windows\Other, which
+// the path rule and everything after it must see, and "C:\Quon.. " is C:\Quon: Windows takes the spaces and
+// dots off the end of a path, which a final "\" would keep, so the text is resolved without it. What does not
+// resolve to a full path (a device such as "C:\Quon\NUL", which becomes "\\.\NUL", or a relative path) is
+// left as typed, and refused as a folder later.
 void ResolveFolder(std::string& folder) {
-    if (!integration::IsFullPath(folder)) return;
-    std::string resolved = platform::FullPath(folder);
-    if (resolved.empty()) return;
-    integration::AddBackslash(resolved);
-    folder = resolved;
+    std::string typed = folder;
+    while (typed.size() > 1 && typed.back() == '\\' &&
+           integration::IsFullPath(typed.substr(0, typed.size() - 1)))
+        typed.pop_back();
+    if (integration::IsFullPath(typed)) {
+        const std::string resolved = platform::FullPath(typed);
+        if (integration::IsFullPath(resolved)) folder = resolved;
+    }
+    integration::AddBackslash(folder);
 }
 
 }  // namespace
@@ -261,15 +273,19 @@ void TSetupForm::NextBitBtnClick() {
         return;
     }
     InstallDir = PathLabeledEdit.Text();
-    integration::AddBackslash(InstallDir);
     ResolveFolder(InstallDir);
     if (BreaksPathRule(InstallDir)) {
         lang::ShowLangWarning(lang::LangText(lang::entry::kPathDemand, false));
         ReturnToPathEdit();
         return;
     }
-    if (payload::RefusedAsLink(InstallDir, true)) return;
-    if (!FolderExistsOrMade(InstallDir)) {
+    // A name that is no folder ("NUL") is refused as such before the link test, which would take the device
+    // it names for a link.
+    if (IsFolderName(InstallDir) && payload::RefusedAsLink(InstallDir, true)) {
+        ReturnToPathEdit();
+        return;
+    }
+    if (!IsFolderName(InstallDir) || !FolderExistsOrMade(InstallDir)) {
         lang::ShowLangWarning(lang::LangText(lang::entry::kBadFolder, false));
         ReturnToPathEdit();
         return;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "integration/path_ops.h"
 #include "text/ascii_case.h"
 
 namespace quon::integration {
@@ -31,6 +32,26 @@ bool IsPlainFileName(std::string_view name) {
     }
     if (name.back() == '.' || name.back() == ' ') return false;
     return !IsDeviceName(name);
+}
+
+bool HasOnlyPlainNames(std::string_view path) {
+    if (!IsFullPath(std::string(path))) return false;
+    if (path.back() == '\\') path.remove_suffix(1);
+    // Below "X:" or below "\\server\share": the server and the share are the network's names, not folders.
+    std::size_t start = 2;
+    if (path[1] != ':') {
+        start = path.find('\\', 2);
+        if (start != std::string_view::npos) start = path.find('\\', start + 1);
+        if (start == std::string_view::npos) return true;
+    }
+    if (start >= path.size()) return true;  // the drive itself
+    for (std::size_t name = start + 1;;) {
+        const std::size_t end = path.find('\\', name);
+        if (!IsPlainFileName(path.substr(name, end == std::string_view::npos ? end : end - name)))
+            return false;
+        if (end == std::string_view::npos) return true;
+        name = end + 1;
+    }
 }
 
 }  // namespace quon::integration

@@ -9,6 +9,7 @@
 
 namespace quon::progress {
 
+// The window's outer size at 96 DPI, and the least it ever has.
 inline constexpr int ProgressWidth = 408;
 inline constexpr int ProgressHeight = 76;
 
@@ -26,6 +27,8 @@ extern std::atomic<HWND> StatusLabel;
 extern std::atomic<HWND> ProgressBar;
 extern int ProgressLeft;  // read by the main thread only once ProgressWindowCreated is seen
 extern int ProgressTop;
+extern int ProgressOuterWidth;  // the outer size as made: larger than the least where the DPI asks for it
+extern int ProgressOuterHeight;
 extern std::atomic<bool> ProgressWindowCreated;  // set once, after the window and its children exist
 extern std::atomic<bool> ProgressThreadEnded;    // no window will come (any more): the thread has ended
 

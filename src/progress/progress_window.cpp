@@ -2,9 +2,11 @@
 // message loop until the window is destroyed (which nothing in the setup does).
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/os/handles.h"
+#include "platform/ui/font.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/os/thread.h"
 #include "platform/ui/window_class.h"
@@ -24,14 +26,44 @@ constexpr DWORD BarStyle = WS_CHILD | WS_VISIBLE | WS_THICKFRAME;
 static_assert(ProgressExStyle == 0x00020009);
 static_assert(StatusStyle == 0x50000000 && BarStyle == 0x50040000);
 
+// Where the children go, in the client area. At 96 DPI the status line is 20 pixels tall and the bar 20,
+// in a window of ProgressWidth x ProgressHeight; at a higher DPI the system font that the status line keeps
+// grows, and so does the title bar: the status line takes its font's height and the window the outer size
+// that leaves room for both.
+struct Layout {
+    RECT status{2, 2, 2 + 399, 2 + 20};
+    RECT bar{2, 24, 2 + 400, 24 + 20};
+    SIZE outer{ProgressWidth, ProgressHeight};
+};
+
+Layout WindowLayout;  // the progress thread's own: computed before the window, read while it is made
+
+Layout LayoutForScreen() {
+    Layout layout;
+    const int statusHeight =
+        std::max<int>(layout.status.bottom - layout.status.top, platform::SystemFontHeight());
+    layout.status.bottom = layout.status.top + statusHeight;
+    const int barHeight = layout.bar.bottom - layout.bar.top;
+    layout.bar.top = layout.status.bottom + 2;
+    layout.bar.bottom = layout.bar.top + barHeight;
+    // Windows gives an overlapped window with a dialog frame a caption (WS_CAPTION) of its own.
+    SIZE needed{};
+    if (platform::OuterSizeForClient(SIZE{layout.bar.right, layout.bar.bottom}, ProgressStyle | WS_CAPTION,
+                                     ProgressExStyle, needed)) {
+        layout.outer.cx = std::max<LONG>(layout.outer.cx, needed.cx);
+        layout.outer.cy = std::max<LONG>(layout.outer.cy, needed.cy);
+    }
+    return layout;
+}
+
 LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     switch (message) {
         case WM_CREATE: {
             // The status line first: once the bar exists, the main thread takes both as there.
             StatusLabel.store(platform::CreateTextWindow(0, "STATIC", PendingText, StatusStyle,
-                                                         RECT{2, 2, 2 + 399, 2 + 20}, window));
-            ProgressBar.store(platform::CreateTextWindow(0, ProgressBarClass, "", BarStyle,
-                                                         RECT{2, 24, 2 + 400, 24 + 20}, window));
+                                                         WindowLayout.status, window));
+            ProgressBar.store(
+                platform::CreateTextWindow(0, ProgressBarClass, "", BarStyle, WindowLayout.bar, window));
             return 0;
         }
         case WM_DESTROY:
@@ -57,15 +89,19 @@ bool RegisterPlainWindowClass(HINSTANCE instance) {
 }
 
 void RunProgressWindow() {
+    WindowLayout = LayoutForScreen();
+    ProgressOuterWidth = WindowLayout.outer.cx;
+    ProgressOuterHeight = WindowLayout.outer.cy;
     const SIZE screen = platform::ScreenSize();
-    ProgressLeft = (screen.cx - ProgressWidth) / 2;
-    ProgressTop = (screen.cy - ProgressHeight) / 2;
+    ProgressLeft = (screen.cx - ProgressOuterWidth) / 2;
+    ProgressTop = (screen.cy - ProgressOuterHeight) / 2;
     platform::InitCommonControlClasses();
 
     if (!RegisterPlainWindowClass(platform::ProgramInstance())) return;
     const HWND window = platform::CreateTextWindow(
         ProgressExStyle, PlainWindowClass, PendingTitle, ProgressStyle,
-        RECT{ProgressLeft, ProgressTop, ProgressLeft + ProgressWidth, ProgressTop + ProgressHeight}, nullptr);
+        RECT{ProgressLeft, ProgressTop, ProgressLeft + ProgressOuterWidth, ProgressTop + ProgressOuterHeight},
+        nullptr);
     if (!window) return;
     ProgressWindow.store(window);
     ProgressWindowCreated.store(true);

@@ -21,6 +21,8 @@ std::atomic<HWND> StatusLabel{nullptr};
 std::atomic<HWND> ProgressBar{nullptr};
 int ProgressLeft = 0;
 int ProgressTop = 0;
+int ProgressOuterWidth = ProgressWidth;
+int ProgressOuterHeight = ProgressHeight;
 std::atomic<bool> ProgressWindowCreated{false};
 std::atomic<bool> ProgressThreadEnded{false};
 
@@ -40,7 +42,8 @@ void WaitForProgressWindow() {
 }
 
 void PlaceProgressWindow(UINT showOrHide) {
-    const RECT bounds{ProgressLeft, ProgressTop, ProgressLeft + ProgressWidth, ProgressTop + ProgressHeight};
+    const RECT bounds{ProgressLeft, ProgressTop, ProgressLeft + ProgressOuterWidth,
+                      ProgressTop + ProgressOuterHeight};
     platform::PlaceTopmost(ProgressWindow.load(), bounds, showOrHide);
 }
 

@@ -37,3 +37,9 @@ list(APPEND QUON_E2E_SCENARIOS
 list(APPEND QUON_E2E_SCENARIOS
     UntrustedFolderLink en_US.UTF-8 Untrusted.AnInstallationFolderThatIsALinkIsRefusedBeforeAnythingIsWritten
 )
+# Folders typed with spaces or dots at the end, device names, names no folder may have, a link.
+list(APPEND QUON_E2E_SCENARIOS
+    TypedFolderTrailingSpaces en_US.UTF-8 Typed/TypedFolders.InstallIntoTheFolderWindowsReaches/TrailingSpaces
+    TypedFolderTrailingDots en_US.UTF-8 Typed/TypedFolders.InstallIntoTheFolderWindowsReaches/TrailingDots
+    TypedFoldersRefused en_US.UTF-8 TypedFolders.RefusedFoldersLeaveNothingAndGiveTheFieldBack
+)

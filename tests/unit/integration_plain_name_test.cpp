@@ -50,6 +50,38 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"LptSuperscriptThree", "lpt\xC2\xB3", false}),
     [](const auto& info) { return std::string(info.param.label); });
 
+struct PathCase {
+    const char* label;
+    const char* path;
+    bool plain;
+};
+
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.label; }
+
+class PlainNamesTest : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(PlainNamesTest, EveryNameBelowTheDriveOrShareIsPlain) {
+    EXPECT_EQ(HasOnlyPlainNames(GetParam().path), GetParam().plain) << GetParam().label;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PlainNamesTest,
+                         ::testing::Values(PathCase{"Folder", "C:\\Program Files (x86)\\Quon\\", true},
+                                           PathCase{"NoFinalBackslash", "D:\\Programs\\QUON", true},
+                                           PathCase{"Drive", "C:\\", true},
+                                           PathCase{"Share", "\\\\srv\\share\\Quon\\", true},
+                                           PathCase{"ShareRoot", "\\\\srv\\share", true},
+                                           PathCase{"ShareNamesNotFolders", "\\\\srv\\nul\\Quon", true},
+                                           PathCase{"Relative", "Quon\\", false},
+                                           PathCase{"LastNameFinalBlanks", "C:\\Quon   \\", false},
+                                           PathCase{"InnerNameFinalDot", "C:\\Quon.\\x\\", false},
+                                           PathCase{"Device", "C:\\Quon\\NUL\\", false},
+                                           PathCase{"DeviceInside", "C:\\com1\\Quon", false},
+                                           PathCase{"DeviceWithExtension", "C:\\Quon\\lpt2.txt", false},
+                                           PathCase{"Less", "C:\\Left\\Quon\\a<b", false},
+                                           PathCase{"EmptyName", "C:\\Quon\\\\x", false},
+                                           PathCase{"Slash", "C:\\Quon/x", false}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 struct InsideCase {
     const char* label;
     const char* folder;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # quon-setup.exe is a PE32 GUI program for x86 whose imports are system DLLs only, and whose resource
 # section (the carried files) starts on a page of the file, so that it is mapped from the file rather than
-# read into the process's memory.
+# read into the process's memory; whose header's checksum is the file's; and whose header flags say what
+# the program is (no SEH handlers, Terminal-Services aware, ASLR, DEP).
 set -euo pipefail
 exe="$1"
 objdump="${OBJDUMP:-i686-w64-mingw32-objdump}"
@@ -18,6 +19,28 @@ while read -r dll; do
     lower="$(tr 'A-Z' 'a-z' <<<"$dll")"
     if [[ "$lower" =~ $allowed ]]; then echo "import: $dll"; else echo "import not a system DLL: $dll"; status=1; fi
 done < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
+# The header's checksum is the file's, computed here from the file's 16-bit words (the field itself as zero,
+# the carries folded back in, the length added), as the system computes it.
+lfanew="$(od -An -v -tu4 -j 60 -N 4 "$exe" | tr -d ' ')"
+field=$(( lfanew + 4 + 20 + 64 ))
+stated="$(od -An -v -tx4 -j "$field" -N 4 "$exe" | tr -d ' ')"
+computed="$(od -An -v -tu2 -w2 "$exe" | awk -v skip=$(( field / 2 )) -v size="$(stat -c %s "$exe")" '
+    NR - 1 == skip || NR - 1 == skip + 1 { next }
+    { s += $1; s = s % 65536 + int(s / 65536) }
+    END { s = s % 65536 + int(s / 65536); printf "%08x", s + size }')"
+if [ "$stated" = "$computed" ]; then echo "checksum: $stated"; else echo "the header's checksum is $stated, the file's $computed"; status=1; fi
+# It registers no structured exception handler: no load configuration (so no SafeSEH table), and no code
+# that reads or writes the head of the thread's handler chain (fs:[0]); so the header says that no handler
+# in it may be called. Terminal-Services aware; ASLR and DEP as the toolchain gives them.
+characteristics="$(sed -n 's/^DllCharacteristics[[:space:]]*//p' <<<"$headers")"
+for flag in DYNAMIC_BASE NX_COMPAT NO_SEH TERMINAL_SERVICE_AWARE; do
+    grep -q "^[[:space:]]*$flag\$" <<<"$headers" || { echo "DllCharacteristics $characteristics lacks $flag"; status=1; }
+done
+grep -q "^Entry a 00000000 00000000 Load Configuration Directory" <<<"$headers" ||
+    { echo "it has a load configuration (a SafeSEH table?)"; status=1; }
+if "$objdump" -d "$exe" | grep -Eq '%fs:0x0(,|$)|%fs:0x0\)|%fs:\(%'; then
+    echo "code reaches the thread's SEH chain (fs:[0])"; status=1
+fi
 # Calls that Windows XP lacks are looked up at run time, never imported: script/check-xp-imports checks
 # every import against the list of them (cmake/xp-missing-imports.txt) on every build of the setup.
 exit $status

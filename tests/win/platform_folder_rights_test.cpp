@@ -48,5 +48,18 @@ TEST(FolderRights, MadeFoldersTakeTheRightsAndAnExistingOneKeepsItsOwn) {
         << "the folder that was there keeps its rights";
 }
 
+// A folder that cannot be made (a name too long for the file system, a character no name may hold) leaves
+// none of the folders made above it for it, and every folder that was there, with what is in it.
+TEST(FolderRights, AFolderThatCannotBeMadeLeavesNothingOfItsMaking) {
+    quon::test::ScratchDir scratch;
+    ASSERT_TRUE(::CreateDirectoryA((scratch.path() + "There").c_str(), nullptr));
+    for (const std::string& last : {std::string(300, 'q'), std::string("a<b")}) {
+        SCOPED_TRACE(last);
+        EXPECT_FALSE(CreateProductFolderTree(scratch.path() + "There\\Left\\Quon\\" + last));
+        EXPECT_TRUE(quon::test::DirExists(scratch.path() + "There"));
+        EXPECT_FALSE(quon::test::DirExists(scratch.path() + "There\\Left"));
+    }
+}
+
 }  // namespace
 }  // namespace quon::platform

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/os/wide_text.h"
@@ -175,6 +176,46 @@ TEST(ProgressWindow, TitleAndTextCanChangeWhileShown) {
     SetProgressText("Writing quon.exe");
     EXPECT_EQ(WindowText(ProgressWindowHandle()), "Quon 2.6");
     EXPECT_EQ(WindowText(StatusLabelHandle()), "Writing quon.exe");
+}
+
+// Whatever the screen's DPI, the window holds what it lays out: its client area takes the status line and the
+// bar whole, and the status line is as tall as its font (the system font, which it keeps). Run at 96 DPI
+// with the other tests, and at 144 and 192 DPI in prefixes of their own, which name the DPI they set in
+// QUON_TEST_DPI.
+TEST(ProgressWindow, ClientAreaHoldsTheStatusLineAndTheBarAtTheScreensDpi) {
+    const HWND window = Show("Installing Quon", "Writing qnac.3bs", 20);
+    ASSERT_NE(window, nullptr);
+    const HDC screen = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+    ::ReleaseDC(nullptr, screen);
+    if (const char* expected = std::getenv("QUON_TEST_DPI")) {
+        EXPECT_EQ(dpi, std::atoi(expected));
+    }
+    RecordProperty("dpi", dpi);
+
+    RECT client{};
+    ASSERT_TRUE(::GetClientRect(window, &client));
+    for (HWND child : {StatusLabelHandle(), ProgressBarHandle()}) {
+        SCOPED_TRACE(ClassName(child));
+        const RECT r = ChildRect(child);
+        EXPECT_GE(r.left, client.left);
+        EXPECT_GE(r.top, client.top);
+        EXPECT_LE(r.right, client.right) << "client width " << client.right;
+        EXPECT_LE(r.bottom, client.bottom) << "client height " << client.bottom;
+    }
+
+    const HDC dc = ::GetDC(StatusLabelHandle());
+    HFONT font = reinterpret_cast<HFONT>(::SendMessageA(StatusLabelHandle(), WM_GETFONT, 0, 0));
+    if (!font) font = static_cast<HFONT>(::GetStockObject(SYSTEM_FONT));
+    const HGDIOBJ before = ::SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    ASSERT_TRUE(::GetTextMetricsW(dc, &metrics));
+    ::SelectObject(dc, before);
+    ::ReleaseDC(StatusLabelHandle(), dc);
+    const RECT status = ChildRect(StatusLabelHandle());
+    EXPECT_GE(status.bottom - status.top, metrics.tmHeight) << "at " << dpi << " DPI";
+    const RECT bar = ChildRect(ProgressBarHandle());
+    EXPECT_GE(bar.top, status.bottom) << "the bar lies below the status line";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <sddl.h>
 
+#include <vector>
+
 #include "platform/os/file_system.h"
 #include "platform/os/wide_text.h"
 
@@ -31,6 +33,11 @@ bool CreateWithRights(const std::wstring& path) {
 
 bool IsFolder(const std::wstring& path) { return IsExistingFolder(Utf8(path)); }
 
+// Only an empty folder goes: one that someone filled meanwhile stays, with what is in it.
+void RemoveMadeFolder(const std::wstring& path) {
+    QUON_FALLIBLE("RemoveDirectoryW(made)", FALSE, ERROR_DIR_NOT_EMPTY, ::RemoveDirectoryW(path.c_str()));
+}
+
 }  // namespace
 
 bool CreateProductFolder(const std::string& path) { return CreateWithRights(Wide(path)); }
@@ -49,12 +56,24 @@ bool CreateProductFolderTree(const std::string& path) {
         if (root != std::wstring::npos) root = wide.find_first_of(L"\\/", root + 1);
         if (root == std::wstring::npos) return false;
     }
+    // A folder that cannot be made leaves nothing of its making: the folders made above it for it go again,
+    // deepest first; those that were there stay.
+    std::vector<std::wstring> made;
+    const auto undo = [&made] {
+        for (auto folder = made.rbegin(); folder != made.rend(); ++folder) RemoveMadeFolder(*folder);
+        return false;
+    };
     for (std::size_t sep = wide.find_first_of(L"\\/", root + 1); sep != std::wstring::npos;
          sep = wide.find_first_of(L"\\/", sep + 1)) {
         const std::wstring above = wide.substr(0, sep);
-        if (!IsFolder(above) && !CreateWithRights(above) && !IsFolder(above)) return false;
+        if (IsFolder(above)) continue;
+        if (CreateWithRights(above))
+            made.push_back(above);
+        else if (!IsFolder(above))
+            return undo();
     }
-    return (CreateWithRights(wide) || IsFolder(wide)) && IsFolder(wide);
+    if ((CreateWithRights(wide) || IsFolder(wide)) && IsFolder(wide)) return true;
+    return undo();
 }
 
 }  // namespace quon::platform

@@ -22,7 +22,8 @@ unique_hlocal ProductFolderDescriptor();
 // also when it already exists: a folder that was there keeps its own rights.
 bool CreateProductFolder(const std::string& path);
 // Creates a folder with the product's rights together with every missing folder above it, each with the
-// same rights; folders that exist are left as they are. True when the folder is there afterwards.
+// same rights; folders that exist are left as they are. True when the folder is there afterwards; when it is
+// not, the folders made above it for it are removed again.
 bool CreateProductFolderTree(const std::string& path);
 
 }  // namespace quon::platform

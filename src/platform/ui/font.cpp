@@ -45,4 +45,12 @@ int TextHeight(const TFont& font) {
     return metrics.tmHeight;
 }
 
+int SystemFontHeight() {
+    const screen_dc dc;
+    const select_object selected(dc.get(), ::GetStockObject(SYSTEM_FONT));
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc.get(), &metrics);
+    return metrics.tmHeight;
+}
+
 }  // namespace quon::platform

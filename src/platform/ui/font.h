@@ -25,5 +25,8 @@ unique_hgdiobj CreateFontHandle(const TFont& font);
 int TextWidth(const TFont& font, const std::string& text);
 // The height in pixels of one line of text drawn with the font.
 int TextHeight(const TFont& font);
+// The height in pixels of one line of the system font, which a control shows when given no font of its
+// own: 16 at 96 DPI, more at higher ones.
+int SystemFontHeight();
 
 }  // namespace quon::platform

@@ -54,6 +54,15 @@ HINSTANCE ProgramInstance() { return ::GetModuleHandleW(nullptr); }
 
 SIZE ScreenSize() { return SIZE{::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)}; }
 
+bool OuterSizeForClient(SIZE client, DWORD style, DWORD exStyle, SIZE& outer) {
+    RECT bounds{0, 0, client.cx, client.cy};
+    if (!QUON_FALLIBLE("AdjustWindowRectEx", FALSE, ERROR_INVALID_PARAMETER,
+                       ::AdjustWindowRectEx(&bounds, style, FALSE, exStyle)))
+        return false;
+    outer = SIZE{bounds.right - bounds.left, bounds.bottom - bounds.top};
+    return true;
+}
+
 HBRUSH StockBrush(int brush) { return static_cast<HBRUSH>(::GetStockObject(brush)); }
 
 void ShowWindowNormal(HWND window) { ::ShowWindow(window, SW_SHOWNORMAL); }

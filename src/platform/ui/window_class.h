@@ -43,6 +43,9 @@ bool PostQuitTo(HWND window);
 HINSTANCE ProgramInstance();
 // The primary screen's size in pixels.
 SIZE ScreenSize();
+// The outer size of a window of these styles whose client area has the size given (its frame and title bar
+// as the screen's DPI makes them); false when the system cannot tell.
+bool OuterSizeForClient(SIZE client, DWORD style, DWORD exStyle, SIZE& outer);
 HBRUSH StockBrush(int brush);
 void ShowWindowNormal(HWND window);
 // Moves a window to bounds on top of every window that is not topmost, showing or hiding it (SWP_...).
