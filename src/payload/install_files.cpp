@@ -8,6 +8,7 @@
 
 #include "lang/entry_names.h"
 #include "lang/lang_unit.h"
+#include "payload/carried_digests.h"
 #include "payload/file_list_rules.h"
 #include "payload/link_refusal.h"
 #include "payload/payload_files.h"
@@ -131,6 +132,13 @@ FileOutcome PlaceFile(const std::string& resName, const std::string& fileType, c
     // Even a fresh file takes its name only once all its bytes are on disk: a setup that is stopped
     // meanwhile leaves no partial file under the real name.
     if (!WriteWholeFile(temp, bytes.data, bytes.size, whileFlushing)) return FileOutcome::kFailed;
+    // Checked inside the file's pause, before anything is decided: bytes that are not those the build
+    // recorded never take the real name.
+    if (RefusedAsDamaged(resName, fileType, bytes, dest)) {
+        RemoveOwnCopy(temp);
+        reported = true;
+        return FileOutcome::kFailed;
+    }
 
     bool asked = false;
     if (compared) {
