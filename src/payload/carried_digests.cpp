@@ -31,14 +31,11 @@ bool IsAsRecorded(const std::string& resName, const std::string& fileType,
     return recorded && MatchesRecord(bytes.data, bytes.size, *recorded);
 }
 
-bool RefusedAsDamaged(const std::string& resName, const std::string& fileType,
-                      const platform::ResourceView& bytes, const std::string& dest) {
-    if (IsAsRecorded(resName, fileType, bytes)) return false;
+void ShowDamagedSetup(const std::string& dest) {
     state::ShowError(
         "Can't install " + dest + ": the setup program is damaged. Please obtain a new copy of it.",
         "Не удается установить " + dest +
             ": программа установки повреждена. Получите новую копию программы установки.");
-    return true;
 }
 
 }  // namespace quon::payload

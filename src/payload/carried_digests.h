@@ -11,9 +11,8 @@ namespace quon::payload {
 bool IsAsRecorded(const std::string& resName, const std::string& fileType,
                   const platform::ResourceView& bytes);
 
-// The same check for the file written to dest; when it fails, a box names dest and says that the setup is
-// damaged and should be obtained again.
-bool RefusedAsDamaged(const std::string& resName, const std::string& fileType,
-                      const platform::ResourceView& bytes, const std::string& dest);
+// The box that names a file whose carried bytes are not as recorded: the setup is damaged and should be
+// obtained again.
+void ShowDamagedSetup(const std::string& dest);
 
 }  // namespace quon::payload
