@@ -1,7 +1,5 @@
 #include "payload/digest_table.h"
 
-#include <vector>
-
 #include "payload/crc32.h"
 #include "text/ascii_case.h"
 
@@ -9,22 +7,18 @@ namespace quon::payload {
 
 namespace {
 
-// The words of a line, split at single spaces; an empty word (two spaces, a space at an end) is kept, and
-// so makes the line malformed.
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
-    for (;;) {
-        const std::size_t space = line.find(' ');
-        words.push_back(line.substr(0, space));
-        if (space == std::string_view::npos) return words;
-        line.remove_prefix(space + 1);
-    }
+// Takes the text up to the next space (or the end) off the front of line, and that space.
+std::string_view NextWord(std::string_view& line) {
+    const std::size_t space = line.find(' ');
+    const std::string_view word = line.substr(0, space);
+    line = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+    return word;
 }
 
-template <typename Number>
-std::optional<Number> ParseDigits(std::string_view text, unsigned base, std::size_t maxDigits) {
+// Digits of base 10 or 16 (lower case), at most maxDigits of them, none missing.
+std::optional<std::uint64_t> ParseDigits(std::string_view text, unsigned base, std::size_t maxDigits) {
     if (text.empty() || text.size() > maxDigits) return std::nullopt;
-    Number value = 0;
+    std::uint64_t value = 0;
     for (const char c : text) {
         unsigned digit = 0;
         if (c >= '0' && c <= '9')
@@ -33,17 +27,9 @@ std::optional<Number> ParseDigits(std::string_view text, unsigned base, std::siz
             digit = static_cast<unsigned>(c - 'a' + 10);
         else
             return std::nullopt;
-        value = static_cast<Number>(value * base + digit);
+        value = value * base + digit;
     }
     return value;
-}
-
-std::optional<RecordedDigest> ParseRecord(std::string_view size, std::string_view crc) {
-    // Nineteen decimal digits always fit 64 bits; eight hexadecimal ones are exactly 32.
-    const auto bytes = ParseDigits<std::uint64_t>(size, 10, 19);
-    const auto sum = crc.size() == 8 ? ParseDigits<std::uint32_t>(crc, 16, 8) : std::nullopt;
-    if (!bytes || !sum) return std::nullopt;
-    return RecordedDigest{*bytes, *sum};
 }
 
 }  // namespace
@@ -63,15 +49,17 @@ std::optional<RecordedDigest> FindRecordedDigest(std::string_view table, std::st
     std::optional<RecordedDigest> found;
     while (!table.empty()) {
         const std::size_t end = table.find('\n');
-        const std::string_view line = table.substr(0, end);
+        std::string_view line = table.substr(0, end);
         table.remove_prefix(end == std::string_view::npos ? table.size() : end + 1);
-        const std::vector<std::string_view> words = Words(line);
-        if (words.size() != 4 || !text::EqualsIgnoringAsciiCase(words[0], type) ||
-            !text::EqualsIgnoringAsciiCase(words[1], name))
+        if (!text::EqualsIgnoringAsciiCase(NextWord(line), type) ||
+            !text::EqualsIgnoringAsciiCase(NextWord(line), name))
             continue;
-        const std::optional<RecordedDigest> record = ParseRecord(words[2], words[3]);
-        if (!record || found) return std::nullopt;
-        found = record;
+        // Nineteen decimal digits always fit 64 bits; the rest of the line is the CRC, exactly eight
+        // hexadecimal digits, so that a word more or a stray character makes the line malformed.
+        const std::optional<std::uint64_t> size = ParseDigits(NextWord(line), 10, 19);
+        const std::optional<std::uint64_t> crc = line.size() == 8 ? ParseDigits(line, 16, 8) : std::nullopt;
+        if (!size || !crc || found) return std::nullopt;
+        found = RecordedDigest{*size, static_cast<std::uint32_t>(*crc)};
     }
     return found;
 }
