@@ -8,6 +8,7 @@
 
 #include "lang/entry_names.h"
 #include "lang/lang_unit.h"
+#include "payload/carried_digests.h"
 #include "payload/file_list_rules.h"
 #include "payload/link_refusal.h"
 #include "payload/payload_files.h"
@@ -130,7 +131,20 @@ FileOutcome PlaceFile(const std::string& resName, const std::string& fileType, c
 
     // Even a fresh file takes its name only once all its bytes are on disk: a setup that is stopped
     // meanwhile leaves no partial file under the real name.
-    if (!WriteWholeFile(temp, bytes.data, bytes.size, whileFlushing)) return FileOutcome::kFailed;
+    // The bytes are checked against what the build recorded of them while their copy is flushed, inside the
+    // file's pause; bytes that are not as recorded never take the real name.
+    bool intact = false;
+    const auto flushing = [&] {
+        if (whileFlushing) whileFlushing();
+        intact = IsAsRecorded(resName, fileType, bytes);
+    };
+    if (!WriteWholeFile(temp, bytes.data, bytes.size, flushing)) return FileOutcome::kFailed;
+    if (!intact) {
+        RemoveOwnCopy(temp);
+        ShowDamagedSetup(dest);
+        reported = true;
+        return FileOutcome::kFailed;
+    }
 
     bool asked = false;
     if (compared) {

@@ -24,8 +24,8 @@ target_compile_definitions(quon-setup-nodefence PRIVATE QUON_NO_DLL_DEFENCE)
 target_compile_options(quon-setup-nodefence PRIVATE -Os $<$<COMPILE_LANGUAGE:RC>:-I${CMAKE_BINARY_DIR}>)
 target_link_options(quon-setup-nodefence PRIVATE -s)
 set_source_files_properties(${CMAKE_BINARY_DIR}/res/setup.rc PROPERTIES
-    OBJECT_DEPENDS "${QUON_PAYLOAD_FILES};${CMAKE_SOURCE_DIR}/res/setup.manifest")
-add_dependencies(quon-setup-nodefence payload)
+    OBJECT_DEPENDS "${QUON_PAYLOAD_FILES};${QUON_PAYLOAD_DIGESTS};${CMAKE_SOURCE_DIR}/res/setup.manifest")
+add_dependencies(quon-setup-nodefence payload payload_digests)
 add_dependencies(e2e_tests quon-setup-nodefence)
 
 # The defended setup as it runs on a Windows without SetDefaultDllDirectories (XP, Vista, Windows 7 before
@@ -37,7 +37,7 @@ target_link_libraries(quon-setup-legacy-search PRIVATE quon_win)
 target_compile_definitions(quon-setup-legacy-search PRIVATE QUON_TEST_WITHOUT_DEFAULT_DLL_DIRECTORIES)
 target_compile_options(quon-setup-legacy-search PRIVATE -Os $<$<COMPILE_LANGUAGE:RC>:-I${CMAKE_BINARY_DIR}>)
 target_link_options(quon-setup-legacy-search PRIVATE -s)
-add_dependencies(quon-setup-legacy-search payload)
+add_dependencies(quon-setup-legacy-search payload payload_digests)
 add_dependencies(e2e_tests quon-setup-legacy-search)
 
 # The limit scenarios and the steps the fault and limit scenarios share.

@@ -43,3 +43,8 @@ list(APPEND QUON_E2E_SCENARIOS
     TypedFolderTrailingDots en_US.UTF-8 Typed/TypedFolders.InstallIntoTheFolderWindowsReaches/TrailingDots
     TypedFoldersRefused en_US.UTF-8 TypedFolders.RefusedFoldersLeaveNothingAndGiveTheFieldBack
 )
+# A damaged copy of the setup: one carried file changed in one byte, a sound bank or a module of the
+# preparation, on a clean system and over an earlier installation.
+foreach(case SoundBank Module SoundBankOverAnEarlierInstallation ModuleOverAnEarlierInstallation)
+    list(APPEND QUON_E2E_SCENARIOS DamagedSetup${case} en_US.UTF-8 Damaged/DamagedSetup.*/${case})
+endforeach()

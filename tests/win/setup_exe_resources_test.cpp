@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "common/shipped_files.h"
+#include "payload/digest_table.h"
 #include "support/scratch.h"
 
 namespace {
@@ -45,6 +47,22 @@ TEST_F(SetupExeResources, EveryPayloadFileIsThereInLanguage1049WithItsBytes) {
         ASSERT_FALSE(staged.empty()) << r.name;
         EXPECT_EQ(std::string(data, size), staged) << r.name;
     }
+}
+
+// The table that the setup checks each file against records the bytes it carries, and nothing else.
+TEST_F(SetupExeResources, RecordsTheDigestOfEveryPayloadFileAndOfNoOther) {
+    HRSRC res = ::FindResourceA(module_, "PAYLOAD", "DIGESTS");
+    ASSERT_NE(res, nullptr);
+    const std::string table(static_cast<const char*>(::LockResource(::LoadResource(module_, res))),
+                            ::SizeofResource(module_, res));
+    for (const auto& r : quon::test::kShippedFiles) {
+        const auto recorded = quon::payload::FindRecordedDigest(table, r.type, r.resource);
+        ASSERT_TRUE(recorded) << r.name;
+        const std::string staged = quon::test::ReadFileBytes(std::string(QUON_PAYLOAD_STAGE) + "/" + r.name);
+        EXPECT_TRUE(quon::payload::MatchesRecord(staged.data(), staged.size(), *recorded)) << r.name;
+    }
+    EXPECT_EQ(static_cast<std::size_t>(std::count(table.begin(), table.end(), '\n')),
+              std::size(quon::test::kShippedFiles));
 }
 
 TEST_F(SetupExeResources, CarriesTheElevationCommonControlsAndGdiScalingManifest) {
