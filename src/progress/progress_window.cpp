@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "platform/os/handles.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/os/thread.h"
 #include "platform/ui/window_class.h"
@@ -77,18 +76,15 @@ void RunProgressWindow() {
 // The progress thread's class; all its state lives in the unit.
 class TSetupForm final : public platform::TThread {
 protected:
-    void Execute() override {
-        // However the body ends, the main thread must stop waiting for a window.
-        platform::scope_exit ended([] { ProgressThreadEnded.store(true); });
-        RunProgressWindow();
-    }
+    void Execute() override { RunProgressWindow(); }
 };
 
 }  // namespace
 
 DWORD StartProgressThread() {
     ++ProgressThreadsStarted;
-    return platform::TThread::Start(std::make_unique<TSetupForm>());
+    ProgressThreadEnd = std::make_shared<platform::TThreadEnd>();
+    return platform::TThread::Start(std::make_unique<TSetupForm>(), ProgressThreadEnd);
 }
 
 }  // namespace quon::progress

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/os/border_failure.h"
+
 namespace quon::platform {
 
 class TForm;
@@ -29,6 +31,10 @@ public:
     TForm* MainForm() const { return mainForm_; }
     // Handles the messages that are waiting, then returns; false once the loop was told to end (WM_QUIT).
     bool ProcessMessages();
+    // The border of our window procedures, called inside their `catch (...)`: true for a platform error,
+    // which the procedure handles (the message gets the default treatment); any other exception is kept,
+    // and the message loop (Run, ProcessMessages) stops and throws it again on its return.
+    bool KeepUnlessPlatformError() noexcept { return windowFailure_.KeepUnlessPlatformError(); }
 
 private:
     // One message: the dialog keys of our forms first, then the usual translation and dispatch.
@@ -36,6 +42,7 @@ private:
 
     std::string title_;
     TForm* mainForm_ = nullptr;
+    BorderFailure windowFailure_;
     bool comInitialized_ = false;
     bool controlsInitialized_ = false;
 };
