@@ -40,7 +40,8 @@ unsigned __stdcall TThread::ThreadProc(void* param) noexcept {
     } catch (...) {
         end->failure_.KeepUnlessPlatformError();  // nothing crosses the thread's border
     }
-    // The object is freed before the end is seen; an exception from a destructor would end the process anyway.
+    // The object is freed before the end is seen; an exception from a destructor would end the process
+    // anyway.
     self.reset();
     end->ended_.store(true);
     return 0;
