@@ -216,7 +216,7 @@ void TSetupForm::SetCheckBoxCaption(TCheckBox& checkBox, const std::string& capt
     checkBox.SetWidth(platform::TextWidth(Font(), caption) + kCheckBoxRoom);
 }
 
-void TSetupForm::FormShow() { ::SetForegroundWindow(platform::FindTopLevelWindow("TSetupForm")); }
+void TSetupForm::FormShow() { platform::BringToForeground(platform::FindTopLevelWindow("TSetupForm")); }
 
 void TSetupForm::LicenceCheckBoxClick() {
     const bool confirmed = LicenceCheckBox.Checked();

@@ -12,11 +12,6 @@ TApplication::~TApplication() {
     if (comInitialized_) ::CoUninitialize();
 }
 
-void TApplication::Initialize() {
-    InitializeCom();
-    InitializeControls();
-}
-
 void TApplication::InitializeCom() {
     if (!comInitialized_) comInitialized_ = SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
 }

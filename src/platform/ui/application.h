@@ -17,9 +17,8 @@ public:
     TApplication& operator=(const TApplication&) = delete;
     ~TApplication();
 
-    // Initialises COM for the calling (main) thread and the common controls.
-    void Initialize();
-    // The two halves of Initialize, for a program that needs COM only later; each is done once.
+    // The common controls, and COM for the calling (main) thread, each once: the program needs COM only
+    // later, for the wizard.
     void InitializeControls();
     void InitializeCom();
     // The application's name; the task bar shows the main form's own caption.

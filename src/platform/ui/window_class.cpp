@@ -81,4 +81,6 @@ HWND FindTopLevelWindow(const std::string& className) {
     return ::FindWindowW(Wide(className).c_str(), nullptr);
 }
 
+void BringToForeground(HWND window) { ::SetForegroundWindow(window); }
+
 }  // namespace quon::platform

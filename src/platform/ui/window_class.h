@@ -56,5 +56,7 @@ HCURSOR LoadSystemCursor(LPCWSTR id);
 
 // The first top-level window of the class, of any process.
 HWND FindTopLevelWindow(const std::string& className);
+// Asks Windows to bring the window to the foreground (it may only flash it in the task bar).
+void BringToForeground(HWND window);
 
 }  // namespace quon::platform
