@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -609,6 +610,25 @@ TEST_F(WizardRunTest, FinishingWithNextEndsTheLoopConfirmed) {
     EXPECT_TRUE(RunAfterInstall);
     EXPECT_EQ(InstallDir, folder + "\\");
     EXPECT_TRUE(quon::test::DirExists(folder));
+}
+
+// A programming error in one of the wizard's handlers is not swallowed by its window procedure: it ends the
+// wizard's loop and goes on from RunSetupWizard, which the program entry does not catch it around.
+TEST_F(WizardRunTest, AProgrammingErrorInAHandlerGoesOnFromTheWizardsRun) {
+    Driver driver{[](TSetupForm& form) {
+        form.CancelBitBtn.OnClick = [] { throw std::logic_error("a handler's mistake"); };
+        ::PostMessageA(form.CancelBitBtn.Handle(), BM_CLICK, 0, 0);
+    }};
+    g_driver = &driver;
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 10, DriveWizard);
+    ASSERT_NE(timer, 0u);
+    EXPECT_THROW(RunSetupWizard(), std::logic_error);
+    ::KillTimer(nullptr, timer);
+    g_driver = nullptr;
+    EXPECT_TRUE(driver.acted);
+    EXPECT_FALSE(InstallConfirmed);
+    EXPECT_EQ(::FindWindowA("TSetupForm", nullptr), nullptr);  // the wizard went with the unwinding
+    EXPECT_EQ(platform::Application().MainForm(), nullptr);
 }
 
 TEST_F(WizardRunTest, EscEndsTheLoopUnconfirmed) {
