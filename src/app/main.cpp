@@ -47,7 +47,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     } catch (const std::bad_alloc& e) {
         stopped(e.what());
     }
-    quon::app::DiscardSetupWizard();  // made for a wizard that did not run
+    quon::app::DiscardSetupWizard();                   // made for a wizard that did not run
+    quon::platform::Application().ThrowKeptFailure();  // from a window procedure outside the wizard's loop
     quon::state::FreeSharedState();
     return 0;
 }

@@ -34,6 +34,8 @@ public:
     // which the procedure handles (the message gets the default treatment); any other exception is kept,
     // and the message loop (Run, ProcessMessages) stops and throws it again on its return.
     bool KeepUnlessPlatformError() noexcept { return windowFailure_.KeepUnlessPlatformError(); }
+    // Throws the kept exception, for one that came while no message loop ran (a window made or destroyed).
+    void ThrowKeptFailure() { windowFailure_.ThrowKept(); }
 
 private:
     // One message: the dialog keys of our forms first, then the usual translation and dispatch.
