@@ -23,22 +23,31 @@ constexpr DWORD BarStyle = WS_CHILD | WS_VISIBLE | WS_THICKFRAME;
 static_assert(ProgressExStyle == 0x00020009);
 static_assert(StatusStyle == 0x50000000 && BarStyle == 0x50040000);
 
+// The border of the window procedure, on the progress thread: the thread's message loop throws what it kept.
+platform::BorderFailure WindowFailure;
+
 LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-    switch (message) {
-        case WM_CREATE: {
-            // The status line first: once the bar exists, the main thread takes both as there.
-            StatusLabel.store(platform::CreateTextWindow(0, "STATIC", PendingText, StatusStyle,
-                                                         RECT{2, 2, 2 + 399, 2 + 20}, window));
-            ProgressBar.store(platform::CreateTextWindow(0, ProgressBarClass, "", BarStyle,
-                                                         RECT{2, 24, 2 + 400, 24 + 20}, window));
-            return 0;
+    try {
+        switch (message) {
+            case WM_CREATE: {
+                // The status line first: once the bar exists, the main thread takes both as there.
+                StatusLabel.store(platform::CreateTextWindow(0, "STATIC", PendingText, StatusStyle,
+                                                             RECT{2, 2, 2 + 399, 2 + 20}, window));
+                ProgressBar.store(platform::CreateTextWindow(0, ProgressBarClass, "", BarStyle,
+                                                             RECT{2, 24, 2 + 400, 24 + 20}, window));
+                return 0;
+            }
+            case WM_DESTROY:
+                platform::PostQuit();
+                return 0;
+            default:
+                break;
         }
-        case WM_DESTROY:
-            platform::PostQuit();
-            return 0;
-        default:
-            return platform::DefaultWindowProc(window, message, wParam, lParam);
+    } catch (...) {
+        // A platform error gets the default treatment; any other goes on from the thread's message loop.
+        WindowFailure.KeepUnlessPlatformError();
     }
+    return platform::DefaultWindowProc(window, message, wParam, lParam);
 }
 
 bool RegisterPlainWindowClass(HINSTANCE instance) {
@@ -70,7 +79,7 @@ void RunProgressWindow() {
     ProgressWindowCreated.store(true);
     platform::ShowWindowNormal(window);
 
-    platform::RunThreadMessageLoop();
+    platform::RunThreadMessageLoop(WindowFailure);
 }
 
 // The progress thread's class; all its state lives in the unit.
