@@ -1,5 +1,5 @@
 // A thread with an overridable body. The thread owns its object: it runs `Execute` and frees the object when
-// the body returns, so nobody deletes it; the starting thread may keep a `TThreadEnd` to join it.
+// the body returns, so nobody deletes it; the starting thread keeps the `TThreadEnd` it gave, to join it.
 #pragma once
 #include <windows.h>
 
