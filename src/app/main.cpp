@@ -30,7 +30,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     quon::platform::TraceLaunchStep("common_controls");
     // Every failure the setup expects is reported where it happens; this is the last border for any other
     // refusal of Windows and for lack of memory, so that the user still gets a message and the process
-    // still ends normally. A programming error is not caught: it ends the process, and the tests see it.
+    // still ends normally. A programming error is not caught: it ends the process, and the tests see it. One
+    // in a window's handler or on the progress thread comes here too, passed on by the message loop or the
+    // thread's join.
     auto stopped = [](const char* what) {
         quon::state::ShowError(std::string("Setup stopped: ") + what,
                                std::string("Установка прервана: ") + what);
@@ -45,7 +47,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     } catch (const std::bad_alloc& e) {
         stopped(e.what());
     }
-    quon::app::DiscardSetupWizard();  // made for a wizard that did not run
+    quon::app::DiscardSetupWizard();                   // made for a wizard that did not run
+    quon::platform::Application().ThrowKeptFailure();  // from a window procedure outside the wizard's loop
     quon::state::FreeSharedState();
     return 0;
 }

@@ -105,9 +105,7 @@ void ResolveFolder(std::string& folder) {
 
 }  // namespace
 
-TSetupForm::TSetupForm() : TSetupForm(TextsLater{}) { FormCreate(); }
-
-TSetupForm::TSetupForm(TextsLater)
+TSetupForm::TSetupForm()
     : TForm("TSetupForm", kClientWidth, kClientHeight),
       TitleLabel(Add<TLabel>(*this, Bounds(64, 0, 489, 17),
                              TLabel::Layout{.centred = true, .verticalCentre = true, .wordWrap = true})),
@@ -228,7 +226,7 @@ void TSetupForm::SetCheckBoxCaption(TCheckBox& checkBox, const std::string& capt
     checkBox.SetWidth(platform::TextWidth(Font(), caption) + kCheckBoxRoom);
 }
 
-void TSetupForm::FormShow() { ::SetForegroundWindow(platform::FindTopLevelWindow("TSetupForm")); }
+void TSetupForm::FormShow() { platform::BringToForeground(platform::FindTopLevelWindow("TSetupForm")); }
 
 void TSetupForm::LicenceCheckBoxClick() {
     const bool confirmed = LicenceCheckBox.Checked();
@@ -311,7 +309,7 @@ std::unique_ptr<TSetupForm> PreparedWizard;
 void PrepareSetupWizard() {
     try {
         platform::Application().InitializeCom();
-        PreparedWizard = std::make_unique<TSetupForm>(TSetupForm::TextsLater{});
+        PreparedWizard = std::make_unique<TSetupForm>();
     } catch (const platform::Error&) {  // RunSetupWizard makes it again, and reports what fails then
         PreparedWizard.reset();
     }
@@ -319,18 +317,23 @@ void PrepareSetupWizard() {
 
 void DiscardSetupWizard() { PreparedWizard.reset(); }
 
-void RunSetupWizard() {
+std::unique_ptr<TSetupForm> MakeSetupWizard() {
     platform::Application().InitializeCom();
     std::unique_ptr<TSetupForm> form = std::move(PreparedWizard);
-    if (!form) form = std::make_unique<TSetupForm>(TSetupForm::TextsLater{});
+    if (!form) form = std::make_unique<TSetupForm>();
     // Without its windows the wizard can ask nothing: that is said, and nothing is installed.
     if (!form->IsWhole()) {
         state::ShowError("Can't open the setup window.", "Не удаётся открыть окно установки.");
-        return;
+        return nullptr;
     }
     form->CreateTexts();
     platform::TraceLaunchStep("form_texts");
-    platform::Application().Run(*form);
+    return form;
+}
+
+void RunSetupWizard() {
+    const std::unique_ptr<TSetupForm> form = MakeSetupWizard();
+    if (form) platform::Application().Run(*form);
 }
 
 }  // namespace quon::app

@@ -1,5 +1,6 @@
 // The setup wizard: the licence page, then the options page; its results are read by the driver.
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/ui/button_controls.h"
@@ -14,15 +15,12 @@ extern bool InstallConfirmed;
 extern bool MakeDesktopShortcut;
 extern bool RunAfterInstall;
 
-// The wizard's form, of window class "TSetupForm". Its texts come from the selected language module, so a
-// module must be selected (lang::LoadLanguage) before it is created.
+// The wizard's form, of window class "TSetupForm", made in two steps (MakeSetupWizard takes both): the form
+// without its texts (the windows, fonts and pictures, which need no module), then CreateTexts, which takes
+// them from the selected language module (lang::LoadLanguage).
 class TSetupForm : public platform::TForm {
 public:
     TSetupForm();
-    // The form without its texts: the windows, fonts and pictures, which need no module; CreateTexts
-    // completes it.
-    struct TextsLater {};
-    explicit TSetupForm(TextsLater);
     void CreateTexts() { FormCreate(); }
 
     // The controls, in creation order: a later one lies above an earlier one.
@@ -61,9 +59,11 @@ private:
 // preparation); a failure leaves it for RunSetupWizard to make. DiscardSetupWizard destroys it unused.
 void PrepareSetupWizard();
 void DiscardSetupWizard();
-// Creates the wizard as the application's main form (or completes the prepared one) and runs the message
-// loop until the wizard closes; a wizard whose window cannot be made is reported in a box, and nothing is
-// confirmed.
+// The wizard ready to run: the prepared form, or a new one, completed with its texts. Null when its windows
+// could not be made, which is reported in a box.
+std::unique_ptr<TSetupForm> MakeSetupWizard();
+// Makes the wizard (MakeSetupWizard) and runs the message loop with it as the application's main form until
+// it closes; without a wizard nothing is confirmed.
 void RunSetupWizard();
 
 }  // namespace quon::app

@@ -5,7 +5,10 @@
 #include <windows.h>
 
 #include <atomic>
+#include <memory>
 #include <string>
+
+#include "platform/os/thread.h"
 
 namespace quon::progress {
 
@@ -16,6 +19,8 @@ inline constexpr int ProgressHeight = 76;
 // Written by the main thread.
 extern DWORD ProgressThread;  // id of the one progress thread; 0 until the first ShowProgress
 extern int ProgressThreadsStarted;
+// The thread's end, which the main thread joins once it sees it ended; null until the first ShowProgress.
+extern std::shared_ptr<platform::TThreadEnd> ProgressThreadEnd;
 // Read by the progress thread while it creates the window, so the main thread writes them only while no
 // progress thread runs.
 extern std::string PendingTitle;
@@ -30,10 +35,9 @@ extern int ProgressTop;
 extern int ProgressOuterWidth;  // the outer size as made: larger than the least where the DPI asks for it
 extern int ProgressOuterHeight;
 extern std::atomic<bool> ProgressWindowCreated;  // set once, after the window and its children exist
-extern std::atomic<bool> ProgressThreadEnded;    // no window will come (any more): the thread has ended
 
-// Starts the progress thread; it creates the window from PendingTitle and PendingText. Returns its id, or
-// 0 when it could not be started.
+// Starts the progress thread, which ends ProgressThreadEnd; it creates the window from PendingTitle and
+// PendingText. Returns its id, or 0 when it could not be started.
 DWORD StartProgressThread();
 
 }  // namespace quon::progress

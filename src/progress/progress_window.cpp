@@ -56,22 +56,31 @@ Layout LayoutForScreen() {
     return layout;
 }
 
+// The border of the window procedure, on the progress thread: the thread's message loop throws what it kept.
+platform::BorderFailure WindowFailure;
+
 LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-    switch (message) {
-        case WM_CREATE: {
-            // The status line first: once the bar exists, the main thread takes both as there.
-            StatusLabel.store(platform::CreateTextWindow(0, "STATIC", PendingText, StatusStyle,
-                                                         WindowLayout.status, window));
-            ProgressBar.store(
-                platform::CreateTextWindow(0, ProgressBarClass, "", BarStyle, WindowLayout.bar, window));
-            return 0;
+    try {
+        switch (message) {
+            case WM_CREATE: {
+                // The status line first: once the bar exists, the main thread takes both as there.
+                StatusLabel.store(platform::CreateTextWindow(0, "STATIC", PendingText, StatusStyle,
+                                                             WindowLayout.status, window));
+                ProgressBar.store(
+                    platform::CreateTextWindow(0, ProgressBarClass, "", BarStyle, WindowLayout.bar, window));
+                return 0;
+            }
+            case WM_DESTROY:
+                platform::PostQuit();
+                return 0;
+            default:
+                break;
         }
-        case WM_DESTROY:
-            platform::PostQuit();
-            return 0;
-        default:
-            return platform::DefaultWindowProc(window, message, wParam, lParam);
+    } catch (...) {
+        // A platform error gets the default treatment; any other goes on from the thread's message loop.
+        WindowFailure.KeepUnlessPlatformError();
     }
+    return platform::DefaultWindowProc(window, message, wParam, lParam);
 }
 
 bool RegisterPlainWindowClass(HINSTANCE instance) {
@@ -107,24 +116,21 @@ void RunProgressWindow() {
     ProgressWindowCreated.store(true);
     platform::ShowWindowNormal(window);
 
-    platform::RunThreadMessageLoop();
+    platform::RunThreadMessageLoop(WindowFailure);
 }
 
 // The progress thread's class; all its state lives in the unit.
 class TSetupForm final : public platform::TThread {
 protected:
-    void Execute() override {
-        // However the body ends, the main thread must stop waiting for a window.
-        platform::scope_exit ended([] { ProgressThreadEnded.store(true); });
-        RunProgressWindow();
-    }
+    void Execute() override { RunProgressWindow(); }
 };
 
 }  // namespace
 
 DWORD StartProgressThread() {
     ++ProgressThreadsStarted;
-    return platform::TThread::Start(std::make_unique<TSetupForm>());
+    ProgressThreadEnd = std::make_shared<platform::TThreadEnd>();
+    return platform::TThread::Start(std::make_unique<TSetupForm>(), ProgressThreadEnd);
 }
 
 }  // namespace quon::progress

@@ -14,6 +14,7 @@ namespace quon::progress {
 
 DWORD ProgressThread = 0;
 int ProgressThreadsStarted = 0;
+std::shared_ptr<platform::TThreadEnd> ProgressThreadEnd;
 std::string PendingTitle;
 std::string PendingText;
 std::atomic<HWND> ProgressWindow{nullptr};
@@ -24,16 +25,21 @@ int ProgressTop = 0;
 int ProgressOuterWidth = ProgressWidth;
 int ProgressOuterHeight = ProgressHeight;
 std::atomic<bool> ProgressWindowCreated{false};
-std::atomic<bool> ProgressThreadEnded{false};
 
 namespace {
 
-bool ThreadNeverStarted() { return ProgressThread == 0 && !ProgressThreadEnded.load(); }
+bool ThreadNeverStarted() { return !ProgressThreadEnd; }
+
+// No window will come (any more). An ended thread is joined here, on the main thread, so that a programming
+// error that ended it goes on from this call.
+bool ThreadEnded() {
+    if (ThreadNeverStarted() || !ProgressThreadEnd->Ended()) return false;
+    ProgressThreadEnd->Join();
+    return true;
+}
 
 // Once this is true, the window and its handles are as they will stay: no pass needs repeating.
-bool WindowSettled() {
-    return ThreadNeverStarted() || ProgressWindowCreated.load() || ProgressThreadEnded.load();
-}
+bool WindowSettled() { return ThreadNeverStarted() || ProgressWindowCreated.load() || ThreadEnded(); }
 
 // Returns once the window exists, or once it is clear that none will come. Until it returns, the new thread
 // may still be reading the pending texts.
@@ -54,7 +60,6 @@ void ShowProgress(const std::string& title, const std::string& text) {
         PendingTitle = title;
         PendingText = text;
         ProgressThread = StartProgressThread();
-        if (ProgressThread == 0) ProgressThreadEnded.store(true);
         return;  // without waiting for the window
     }
     // At most one thread ever: a call while the window is still being made waits for it instead.
@@ -71,10 +76,8 @@ void HideProgress() {
 
 void SetProgressTitle(const std::string& title) {
     WaitForProgressWindow();
-    if (ProgressWindowCreated.load())
-        platform::SetWindowTextOf(ProgressWindow.load(), title);
-    else
-        PendingTitle = title;  // kept for the window to come
+    // Without a window (none yet, or none will come) the title goes nowhere: ShowProgress brings its own.
+    if (ProgressWindowCreated.load()) platform::SetWindowTextOf(ProgressWindow.load(), title);
 }
 
 void SetProgressText(const std::string& text) {

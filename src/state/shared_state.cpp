@@ -1,6 +1,7 @@
 #include "state/shared_state.h"
 
 #include "platform/os/errors.h"
+#include "platform/os/system_info.h"
 #include "platform/os/ui_seam.h"
 #include "state/locale_rules.h"
 
@@ -28,7 +29,7 @@ std::string CommonMenuDir;
 std::string UninstallKeyPath;
 
 void InitSharedState() {
-    UserLcid = ::GetUserDefaultLCID();
+    UserLcid = platform::UserDefaultLcid();
     ProgVersionMajor = -1;
     ProgVersionMinor = -1;
     RussianUi = IsCyrillicUiLocale(UserLcid);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "common/shipped_files.h"
+#include "common/whole_files.h"
 #include "payload/file_list_rules.h"
 #include "text/file_name.h"
 
@@ -188,15 +189,9 @@ std::vector<std::string> RegValueNames(HKEY root, const std::string& key) {
     return names;
 }
 
-bool FileExists(const std::string& path) {
-    const DWORD a = ::GetFileAttributesW(Wide(path).c_str());
-    return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
-}
+bool FileExists(const std::string& path) { return test::IsFileAt(Wide(path)); }
 
-bool DirExists(const std::string& path) {
-    const DWORD a = ::GetFileAttributesW(Wide(path).c_str());
-    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
-}
+bool DirExists(const std::string& path) { return test::IsFolderAt(Wide(path)); }
 
 std::string ReadFile(const std::string& path) { return pilot::ReadFile(path); }
 

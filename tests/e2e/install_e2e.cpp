@@ -11,6 +11,28 @@ namespace {
 
 const std::string kCompletionEnglish = "The Quon 2.6.15f.132\r\nForest ambient sounds is now installed.";
 
+// The names of the language folder's files, as ListFolder gives them (sorted).
+std::vector<std::string> SortedModuleNames() {
+    std::vector<std::string> names(std::begin(kModuleNames), std::end(kModuleNames));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The uninstall entry's values, by name: exactly these, and no others.
+std::vector<std::string> SortedEntryValueNames() {
+    std::vector<std::string> names = {"DisplayName",  "UninstallString", "InstallLocation", "VersionMajor",
+                                      "VersionMinor", "InstallDate",     "Publisher",       "URLInfoAbout",
+                                      "HelpLink",     "URLUpdateInfo"};
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> SortedValueNames(HKEY root, const std::string& key) {
+    std::vector<std::string> names = RegValueNames(root, key);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 // Every payload file in folder is byte-equal to what the setup carries.
 void ExpectPayloadInstalled(const std::string& folder) {
     for (const std::string& name : kPayloadNames) {
@@ -18,9 +40,7 @@ void ExpectPayloadInstalled(const std::string& folder) {
         ASSERT_FALSE(installed.empty()) << folder << name << " is missing";
         EXPECT_TRUE(installed == StagedFile(name)) << name << " differs from its resource";
     }
-    std::vector<std::string> expected(std::begin(kModuleNames), std::end(kModuleNames));
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(ListFolder(folder + "language"), expected);
+    EXPECT_EQ(ListFolder(folder + "language"), SortedModuleNames());
     for (const std::string& name : kModuleNames) {
         EXPECT_TRUE(ReadFile(folder + "language\\" + name) == StagedModule(name)) << name;
     }
@@ -110,7 +130,7 @@ TEST(Install, FreshEnglish) {
     EXPECT_FALSE(about.empty());
     EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "HelpLink"), about + "/Quon.htm");
     EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "URLUpdateInfo"), about + "/Quon.htm");
-    EXPECT_EQ(RegValueNames(HKEY_LOCAL_MACHINE, kUninstallKey).size(), 10u);
+    EXPECT_EQ(SortedValueNames(HKEY_LOCAL_MACHINE, kUninstallKey), SortedEntryValueNames());
 
     // The shortcuts.
     const std::string menu = CommonProgramsDir() + "Quon\\";
@@ -256,7 +276,7 @@ TEST(Install, CancelKeepsOnlyThePreparation) {
 
     const std::string dir = DefaultInstallDir();
     EXPECT_EQ(ListFolder(dir), std::vector<std::string>{"language"});
-    EXPECT_EQ(ListFolder(dir + "language").size(), 13u);
+    EXPECT_EQ(ListFolder(dir + "language"), SortedModuleNames());
     EXPECT_FALSE(RegValueExists(HKEY_LOCAL_MACHINE, kUninstallKey, "DisplayName"));
     EXPECT_FALSE(DirExists(CommonProgramsDir() + "Quon"));
     // The default profile was seeded from the user's settings, without the listed values.

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "lang/entry_names.h"
 #include "lang/module_check.h"
@@ -195,6 +196,21 @@ TEST_F(FallbackModuleTexts, EnglishAndRussian) {
     EXPECT_TRUE(ui_.boxes.empty());
 }
 
+// The locale lines at the head of a list of locales, up to the empty line before the character sets; the
+// line ends may be CR LF or LF.
+std::vector<std::string> LocaleLines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        std::string line = text.substr(from, end - from);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) break;
+        lines.push_back(line);
+        from = end + 1;
+    }
+    return lines;
+}
+
 // The translators' list of locales: every line names a locale that Windows knows, under its identifier, with
 // the three letters that Windows gives its language and the language's English name.
 TEST(CodesList, EveryLocaleLineAgreesWithWhatWindowsReports) {
@@ -209,15 +225,21 @@ TEST(CodesList, EveryLocaleLineAgreesWithWhatWindowsReports) {
                                                                          {"Farsi", "Persian"},
                                                                          {"Frisian", "Western"},
                                                                          {"Setswana", "Tswana"}};
-    std::vector<std::string> lines;
-    for (std::size_t from = 0;;) {
-        const std::size_t end = text.find("\r\n", from);
-        const std::string line = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
-        if (line.empty() || end == std::string::npos) break;  // the character sets follow the empty line
-        lines.push_back(line);
-        from = end + 2;
+    const std::vector<std::string> lines = LocaleLines(text);
+    // The whole list: the translators' source line by line (the build changes only the line ends), and among
+    // it every locale that a shipped module lists.
+    const std::string source =
+        quon::test::ReadFileBytes(std::string(QUON_SOURCE_DIR) + "\\product\\lang\\codes.lng");
+    ASSERT_FALSE(source.empty());
+    EXPECT_EQ(lines, LocaleLines(source));
+    std::vector<int> listed;
+    for (const std::string& line : lines)
+        listed.push_back(std::atoi(line.c_str() + line.rfind(' ', line.rfind(' ') - 1)));
+    for (const auto& m : ShippedModules()) {
+        for (const int lcid : m.codes)
+            EXPECT_NE(std::find(listed.begin(), listed.end(), lcid), listed.end())
+                << m.file << " lists " << lcid;
     }
-    EXPECT_EQ(lines.size(), 153u);
     for (const std::string& line : lines) {
         SCOPED_TRACE(line);
         const std::size_t abbrevAt = line.rfind(' '), idAt = line.rfind(' ', abbrevAt - 1);

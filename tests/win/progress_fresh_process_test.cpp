@@ -16,7 +16,7 @@ std::vector<std::map<std::string, std::string>> RunScenario(const char* scenario
     return run.Sections();
 }
 
-TEST(ProgressFreshProcess, CallsBeforeTheFirstShowAreHarmlessAndOnlyTheTitleIsKept) {
+TEST(ProgressFreshProcess, CallsBeforeTheFirstShowAreHarmlessAndTheWindowTakesShowProgressTexts) {
     const auto sections = RunScenario("before-show");
     ASSERT_EQ(sections.size(), 2u);
     // Text, position, hide and range before any ShowProgress: no thread, no class, no window, no hang.
@@ -24,7 +24,8 @@ TEST(ProgressFreshProcess, CallsBeforeTheFirstShowAreHarmlessAndOnlyTheTitleIsKe
     EXPECT_EQ(sections[0].at("window"), "0");
     EXPECT_EQ(sections[0].at("thread"), "0");
     EXPECT_EQ(sections[0].at("threads"), "0");
-    // The window then comes up with ShowProgress's texts; the lost status text and position left no trace.
+    // The window then comes up with ShowProgress's texts; the early title, status text and position left no
+    // trace.
     const auto& shown = sections[1];
     EXPECT_EQ(shown.at("window"), "1");
     EXPECT_EQ(shown.at("title"), "shown title");

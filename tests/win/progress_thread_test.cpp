@@ -1,4 +1,5 @@
-// The platform's thread: runs its body at once on a new thread and frees itself when the body returns.
+// The platform's thread: runs its body at once on a new thread and frees itself when the body returns; its
+// join throws again, on the joining thread, a programming error that ended the body.
 #include "platform/os/thread.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +8,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/os/errors.h"
 #include "platform/os/handles.h"
 
 namespace quon::platform {
 namespace {
+
+enum class BodyEnd { Returns, PlatformError, LogicError };
 
 struct Trace {
     unique_handle freed{::CreateEventA(nullptr, TRUE, FALSE, nullptr)};
@@ -20,7 +24,7 @@ struct Trace {
 
 class TracedThread : public TThread {
 public:
-    TracedThread(Trace& trace, bool throws) : trace_(trace), throws_(throws) {}
+    TracedThread(Trace& trace, BodyEnd end) : trace_(trace), end_(end) {}
     ~TracedThread() override {
         trace_.events += "freed;";
         ::SetEvent(trace_.freed.get());
@@ -30,31 +34,45 @@ protected:
     void Execute() override {
         trace_.bodyThread = ::GetCurrentThreadId();
         trace_.events += "body;";
-        if (throws_) throw std::runtime_error("body failed");
+        if (end_ == BodyEnd::PlatformError) throw FileError("the disk refused");
+        if (end_ == BodyEnd::LogicError) throw std::logic_error("a handler's mistake");
         trace_.events += "returned;";
     }
 
 private:
     Trace& trace_;
-    bool throws_;
+    BodyEnd end_;
 };
 
 TEST(ProgressThreadClass, BodyRunsAtOnceOnItsOwnThreadThenTheObjectFreesItself) {
     Trace trace;
-    const DWORD id = TThread::Start(std::make_unique<TracedThread>(trace, false));
+    auto end = std::make_shared<TThreadEnd>();
+    const DWORD id = TThread::Start(std::make_unique<TracedThread>(trace, BodyEnd::Returns), end);
     ASSERT_NE(id, 0u);
     EXPECT_NE(id, ::GetCurrentThreadId());
     // Nothing resumes the thread: it was started running.
     ASSERT_EQ(::WaitForSingleObject(trace.freed.get(), 10000), WAIT_OBJECT_0);
+    EXPECT_NO_THROW(end->Join());
+    EXPECT_TRUE(end->Ended());
     EXPECT_EQ(trace.bodyThread, id);
     EXPECT_EQ(trace.events, "body;returned;freed;");
 }
 
-TEST(ProgressThreadClass, ExceptionInTheBodyEndsOnlyTheBody) {
+TEST(ProgressThreadClass, PlatformErrorEndsOnlyTheBody) {
     Trace trace;
-    ASSERT_NE(TThread::Start(std::make_unique<TracedThread>(trace, true)), 0u);
-    ASSERT_EQ(::WaitForSingleObject(trace.freed.get(), 10000), WAIT_OBJECT_0);
-    EXPECT_EQ(trace.events, "body;freed;");  // caught at the thread's border; the object is still freed
+    auto end = std::make_shared<TThreadEnd>();
+    ASSERT_NE(TThread::Start(std::make_unique<TracedThread>(trace, BodyEnd::PlatformError), end), 0u);
+    EXPECT_NO_THROW(end->Join());
+    EXPECT_EQ(trace.events, "body;freed;");  // stopped at the thread's border; the object is still freed
+}
+
+TEST(ProgressThreadClass, ProgrammingErrorGoesOnFromTheJoinOnTheJoiningThread) {
+    Trace trace;
+    auto end = std::make_shared<TThreadEnd>();
+    ASSERT_NE(TThread::Start(std::make_unique<TracedThread>(trace, BodyEnd::LogicError), end), 0u);
+    EXPECT_THROW(end->Join(), std::logic_error);
+    EXPECT_EQ(trace.events, "body;freed;");
+    EXPECT_NO_THROW(end->Join());  // thrown once
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ std::string AccessibleName(HWND window) {
 }
 
 TEST_F(WizardAccessTest, EachTextFieldIsNamedAfterItsLabel) {
-    TSetupForm form;
+    MadeWizard made;
+    TSetupForm& form = made.form;
     form.Show();
     EXPECT_EQ(AccessibleName(form.LicenceMemo.Handle()), form.PreLicenceLabel.Text());
     EXPECT_EQ(AccessibleName(form.LicenceMemo.Handle()).rfind("Quon End-User Licence Agreement:", 0), 0u);
@@ -45,7 +46,8 @@ TEST_F(WizardAccessTest, EachTextFieldIsNamedAfterItsLabel) {
 // The licence label reaches one row into the licence text. Lying above the text now, it must leave that row
 // as it was drawn: the text's sunken edge runs on under the label just as it does beside it.
 TEST_F(WizardAccessTest, TheLicenceLabelLeavesTheTextItsSharedRow) {
-    TSetupForm form;
+    MadeWizard made;
+    TSetupForm& form = made.form;
     form.Show();
     RECT label{}, memo{};
     ::GetWindowRect(form.PreLicenceLabel.Handle(), &label);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ const char* const kPathDemand =
 const char* const kBadFolder = "Can't create folder with such a name!";
 
 TEST_F(WizardFlowTest, TheLicenceBoxEnablesAndDisablesNextAndTheOptionsEachTime) {
-    TSetupForm form;
+    MadeWizard made;
+    TSetupForm& form = made.form;
     form.Show();
     for (bool expected : {true, false, true, false}) {
         Click(form.LicenceCheckBox);
@@ -40,7 +42,8 @@ TEST_F(WizardFlowTest, TheLicenceBoxEnablesAndDisablesNextAndTheOptionsEachTime)
 }
 
 TEST_F(WizardFlowTest, NextOnTheLicencePageShowsTheOptionsOverTheLicenceControls) {
-    TSetupForm form;
+    MadeWizard made;
+    TSetupForm& form = made.form;
     form.Show();
     GoToOptionsPage(form);
     EXPECT_FALSE(form.Closed());
@@ -60,7 +63,8 @@ TEST_F(WizardFlowTest, NextOnTheLicencePageShowsTheOptionsOverTheLicenceControls
 }
 
 TEST_F(WizardFlowTest, TypingAPathSetsInstallDirWithAFinalBackslashAndLeavesTheEditAsTyped) {
-    TSetupForm form;
+    MadeWizard made;
+    TSetupForm& form = made.form;
     Type(form.PathLabeledEdit, "D:\\Programs\\QUON");
     EXPECT_EQ(InstallDir, "D:\\Programs\\QUON\\");
     EXPECT_EQ(WindowText(form.PathLabeledEdit.Handle()), "D:\\Programs\\QUON");
@@ -96,7 +100,8 @@ TEST_P(WizardPathTest, NextOnTheOptionsPageChecksTheRuleAndTheFolder) {
     PlainScratchDir base;
     const std::string typed = c.typed(base.path());
     ASSERT_FALSE(typed.empty());
-    TSetupForm form;
+    MadeWizard made;
+    TSetupForm& form = made.form;
     form.Show();
     GoToOptionsPage(form);
     Type(form.PathLabeledEdit, typed);
@@ -183,7 +188,8 @@ TEST_F(WizardFlowTest, AFolderThatIsALinkIsRefusedAndOneBelowALinkIsTaken) {
     ASSERT_TRUE(quon::test::MakeFolder(base.path() + "other"));
     ASSERT_TRUE(quon::test::MakeHostLink(base.path() + "Quon", base.path() + "other"));
     ASSERT_TRUE(quon::test::MakeHostLink(base.path() + "up", base.path() + "other"));
-    TSetupForm form;
+    MadeWizard made;
+    TSetupForm& form = made.form;
     form.Show();
     GoToOptionsPage(form);
     for (const bool russian : {false, true}) {
@@ -214,7 +220,8 @@ TEST_F(WizardFlowTest, AFolderThatIsALinkIsRefusedAndOneBelowALinkIsTaken) {
 }
 
 TEST_F(WizardFlowTest, AFailedNextLeavesTheWizardUsableAndCancelThenConfirmsNothing) {
-    TSetupForm form;
+    MadeWizard made;
+    TSetupForm& form = made.form;
     form.Show();
     GoToOptionsPage(form);
     Type(form.PathLabeledEdit, MissingDrive() + "Quon");
@@ -228,7 +235,8 @@ TEST_F(WizardFlowTest, AFailedNextLeavesTheWizardUsableAndCancelThenConfirmsNoth
 
 TEST_F(WizardFlowTest, TheOptionBoxesSetTheirResults) {
     PlainScratchDir base;
-    TSetupForm form;
+    MadeWizard made;
+    TSetupForm& form = made.form;
     form.Show();
     GoToOptionsPage(form);
     Click(form.DesktopIconCheckBox);
@@ -253,7 +261,8 @@ class WizardCloseTest : public WizardFixture, public ::testing::WithParamInterfa
 
 TEST_P(WizardCloseTest, EndsTheWizardUnconfirmed) {
     const CloseCase& c = GetParam();
-    TSetupForm form;
+    MadeWizard made;
+    TSetupForm& form = made.form;
     form.Show();
     Pump();
     if (c.optionsPage) GoToOptionsPage(form);
@@ -296,7 +305,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WizardFlowTest, EnterInTheLicenceTextAndOnAFocusedNextDoNotCancel) {
-    TSetupForm form;
+    MadeWizard made;
+    TSetupForm& form = made.form;
     form.Show();
     Pump();
     ASSERT_EQ(::GetFocus(), form.LicenceMemo.Handle());
@@ -313,7 +323,8 @@ TEST_F(WizardFlowTest, EnterInTheLicenceTextAndOnAFocusedNextDoNotCancel) {
 // The options box covers the licence controls and takes their clicks, but a click on its empty inside gives
 // it no focus: Enter there would go to the default button and end the setup.
 TEST_F(WizardFlowTest, AClickOnAnEmptySpotOfTheOptionsKeepsTheFocus) {
-    TSetupForm form;
+    MadeWizard made;
+    TSetupForm& form = made.form;
     form.Show();
     GoToOptionsPage(form);
     const HWND group = form.AdvancedGroupBox.Handle();
@@ -370,7 +381,8 @@ TEST_P(WizardReturnTest, TheFolderFieldHasTheFocusWithItsTextSelected) {
     const ReturnCase& c = GetParam();
     PlainScratchDir base;
     const std::string typed = c.typed(base.path());
-    TSetupForm form;
+    MadeWizard made;
+    TSetupForm& form = made.form;
     form.Show();
     GoToOptionsPage(form);
     Type(form.PathLabeledEdit, typed);
@@ -432,7 +444,8 @@ std::vector<HWND> TabRound(int presses, bool backwards) {
 }
 
 TEST_F(WizardFlowTest, TabFollowsTheTabOrderOverTheControlsThatCanTakeTheFocus) {
-    TSetupForm form;
+    MadeWizard made;
+    TSetupForm& form = made.form;
     form.Show();
     Pump();
     ASSERT_EQ(::GetFocus(), form.LicenceMemo.Handle());
@@ -504,7 +517,8 @@ struct BrowseRecord {
 
 TEST_F(WizardFlowTest, TheFolderDialogReplacesThePathWhenAFolderIsChosen) {
     PlainScratchDir chosen;
-    TSetupForm form;
+    MadeWizard made;
+    TSetupForm& form = made.form;
     form.Show();
     GoToOptionsPage(form);
     BrowseRecord record;
@@ -526,7 +540,8 @@ TEST_F(WizardFlowTest, TheFolderDialogReplacesThePathWhenAFolderIsChosen) {
 
 TEST_F(WizardFlowTest, ACancelledFolderDialogLeavesTheEditAndNextReadsItAgain) {
     PlainScratchDir base;
-    TSetupForm form;
+    MadeWizard made;
+    TSetupForm& form = made.form;
     form.Show();
     GoToOptionsPage(form);
     const std::string typed = base.path() + "Quon";
@@ -595,6 +610,25 @@ TEST_F(WizardRunTest, FinishingWithNextEndsTheLoopConfirmed) {
     EXPECT_TRUE(RunAfterInstall);
     EXPECT_EQ(InstallDir, folder + "\\");
     EXPECT_TRUE(quon::test::DirExists(folder));
+}
+
+// A programming error in one of the wizard's handlers is not swallowed by its window procedure: it ends the
+// wizard's loop and goes on from RunSetupWizard, which the program entry does not catch it around.
+TEST_F(WizardRunTest, AProgrammingErrorInAHandlerGoesOnFromTheWizardsRun) {
+    Driver driver{[](TSetupForm& form) {
+        form.CancelBitBtn.OnClick = [] { throw std::logic_error("a handler's mistake"); };
+        ::PostMessageA(form.CancelBitBtn.Handle(), BM_CLICK, 0, 0);
+    }};
+    g_driver = &driver;
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 10, DriveWizard);
+    ASSERT_NE(timer, 0u);
+    EXPECT_THROW(RunSetupWizard(), std::logic_error);
+    ::KillTimer(nullptr, timer);
+    g_driver = nullptr;
+    EXPECT_TRUE(driver.acted);
+    EXPECT_FALSE(InstallConfirmed);
+    EXPECT_EQ(::FindWindowA("TSetupForm", nullptr), nullptr);  // the wizard went with the unwinding
+    EXPECT_EQ(platform::Application().MainForm(), nullptr);
 }
 
 TEST_F(WizardRunTest, EscEndsTheLoopUnconfirmed) {

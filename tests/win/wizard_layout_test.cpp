@@ -40,7 +40,8 @@ std::string ClassOf(HWND window) {
 }
 
 TEST_F(WizardLayoutTest, TheFormIsACentredTopmostWindowOfClassTSetupFormWithOnlyACloseBox) {
-    TSetupForm form;
+    MadeWizard made;
+    TSetupForm& form = made.form;
     const HWND window = form.Handle();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(ClassOf(window), "TSetupForm");
@@ -76,7 +77,8 @@ struct Placement {
 };
 
 TEST_F(WizardLayoutTest, ControlsLieWhereTheLayoutPutsThemInTheirContainers) {
-    TSetupForm form;
+    MadeWizard made;
+    TSetupForm& form = made.form;
     const HWND panel = form.BottomPanel.Handle();
     const HWND group = form.AdvancedGroupBox.Handle();
     struct Row {
@@ -129,7 +131,8 @@ TEST_F(WizardLayoutTest, ControlsLieWhereTheLayoutPutsThemInTheirContainers) {
 
 TEST_F(WizardLayoutTest, EveryTextComesFromTheSelectedModule) {
     InstallDir = "C:\\Program Files (x86)\\Quon\\";
-    TSetupForm form;
+    MadeWizard made;
+    TSetupForm& form = made.form;
     EXPECT_EQ(WindowText(form.Handle()), "Quon");
     EXPECT_EQ(platform::Application().Title(), "Quon");
     EXPECT_EQ(form.TitleLabel.Text(),
@@ -163,7 +166,8 @@ TEST_F(WizardLayoutTest, EveryTextComesFromTheSelectedModule) {
 }
 
 TEST_F(WizardLayoutTest, FontsAreArial13WithTheModuleCharsetWhereTheTextsAre) {
-    TSetupForm form;
+    MadeWizard made;
+    TSetupForm& form = made.form;
     struct Row {
         const char* name;
         HWND window;
@@ -199,7 +203,8 @@ TEST_F(WizardLayoutTest, FontsAreArial13WithTheModuleCharsetWhereTheTextsAre) {
 }
 
 TEST_F(WizardLayoutTest, CheckBoxesAreAsWideAsTheirCaptionsInTheFormFontPlus24) {
-    TSetupForm form;
+    MadeWizard made;
+    TSetupForm& form = made.form;
     LOGFONTA wanted{};
     wanted.lfHeight = -13;
     wanted.lfCharSet = kModuleCharset;
@@ -224,7 +229,8 @@ TEST_F(WizardLayoutTest, CheckBoxesAreAsWideAsTheirCaptionsInTheFormFontPlus24) 
 }
 
 TEST_F(WizardLayoutTest, FirstStateIsTheLicencePageWithNextDisabled) {
-    TSetupForm form;
+    MadeWizard made;
+    TSetupForm& form = made.form;
     EXPECT_FALSE(InstallConfirmed);
     EXPECT_TRUE(MakeDesktopShortcut);
     EXPECT_TRUE(RunAfterInstall);
@@ -249,7 +255,8 @@ TEST_F(WizardLayoutTest, FirstStateIsTheLicencePageWithNextDisabled) {
 }
 
 TEST_F(WizardLayoutTest, TheHandCursorShowsOverTheClickableControlsOnly) {
-    TSetupForm form;
+    MadeWizard made;
+    TSetupForm& form = made.form;
     form.Show();
     const HCURSOR hand = ::LoadCursorA(nullptr, IDC_HAND);
     struct Row {
@@ -317,7 +324,8 @@ void Render(HWND window, COLORREF glyphColour, Columns& glyph, Columns& text) {
 }
 
 TEST_F(WizardLayoutTest, PicturesAreLoadedAndGlyphsStandBesideTheCaptions) {
-    TSetupForm form;
+    MadeWizard made;
+    TSetupForm& form = made.form;
     ASSERT_FALSE(form.BrandImage.Picture().Empty()) << "the tests carry the pictures (wizard_test.rc)";
     EXPECT_EQ(form.BrandImage.Picture().Width(), 64);
     EXPECT_EQ(form.BrandImage.Picture().Height(), 64);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "lang/lang_unit.h"
@@ -67,6 +69,18 @@ public:
 
 private:
     std::string path_;
+};
+
+// The wizard made the program's way (MakeSetupWizard: the form, then its texts from the selected module), for
+// a test that drives it without the message loop. A wizard whose windows could not be made ends the test.
+struct MadeWizard {
+    std::unique_ptr<TSetupForm> made = MakeSetupWizard();
+    TSetupForm& form = Made(made);
+
+    static TSetupForm& Made(const std::unique_ptr<TSetupForm>& wizard) {
+        if (!wizard) throw std::logic_error("the wizard's windows could not be made");
+        return *wizard;
+    }
 };
 
 // Runs the messages waiting in the queue through the application's loop step (with its dialog keys).

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/os/errors.h"
 #include "platform/ui/application.h"
 #include "platform/ui/button_controls.h"
 #include "platform/ui/containers.h"
@@ -19,20 +20,48 @@ namespace {
 
 RECT Bounds(int left, int top, int width, int height) { return RECT{left, top, left + width, top + height}; }
 
-TEST(WizardWidgetsTest, AnExceptionInAHandlerStaysInsideTheWindowProcedure) {
-    TForm form("QuonWidgetTestForm", 200, 100);
-    auto& group = form.Add<TGroupBox>(form, Bounds(0, 0, 200, 100));
-    auto& box = form.Add<TCheckBox>(group, Bounds(8, 20, 100, 17));
+// A check box inside a group box: its click reaches the handler through both of our window procedures (the
+// group box's and the form's).
+struct HandlerForm {
+    TForm form{"QuonWidgetTestForm", 200, 100};
+    TGroupBox& group = form.Add<TGroupBox>(form, Bounds(0, 0, 200, 100));
+    TCheckBox& box = form.Add<TCheckBox>(group, Bounds(8, 20, 100, 17));
     int clicks = 0;
-    box.OnClick = [&] {
-        ++clicks;
-        throw std::runtime_error("handler failed");
+
+    void PostClicks(int count) {
+        for (int i = 0; i < count; ++i) ::PostMessageA(box.Handle(), BM_CLICK, 0, 0);
+    }
+};
+
+TEST(WizardWidgetsTest, APlatformErrorInAHandlerStaysAtTheWindowProcedure) {
+    HandlerForm f;
+    f.box.OnClick = [&] {
+        ++f.clicks;
+        throw FileError("the disk refused");
     };
-    ::SendMessageA(box.Handle(), BM_CLICK, 0, 0);
-    ::SendMessageA(box.Handle(), BM_CLICK, 0, 0);
-    EXPECT_EQ(clicks, 2);  // the notification came through the group box both times
-    EXPECT_FALSE(form.Closed());
-    EXPECT_FALSE(box.Checked());
+    f.PostClicks(2);
+    EXPECT_TRUE(Application().ProcessMessages());
+    EXPECT_EQ(f.clicks, 2);  // the loop went on to the second click
+    EXPECT_FALSE(f.form.Closed());
+    EXPECT_FALSE(f.box.Checked());
+}
+
+// Any other exception is a programming error: it stops the message loop and goes on from where the loop
+// returns, on its way to the program entry, instead of making the click silently do nothing.
+TEST(WizardWidgetsTest, AProgrammingErrorInAHandlerGoesOnFromTheMessageLoop) {
+    HandlerForm f;
+    f.box.OnClick = [&] {
+        ++f.clicks;
+        throw std::logic_error("a handler's mistake");
+    };
+    f.PostClicks(2);
+    EXPECT_THROW(Application().Run(f.form), std::logic_error);
+    EXPECT_EQ(f.clicks, 1);  // nothing after the failed message was handled
+    EXPECT_EQ(Application().MainForm(), nullptr);
+
+    f.box.OnClick = [&] { ++f.clicks; };
+    EXPECT_TRUE(Application().ProcessMessages());  // thrown once: the loop works again
+    EXPECT_EQ(f.clicks, 2);
 }
 
 TEST(WizardWidgetsTest, MissingPicturesLeaveTheControlsWorkingWithoutThem) {

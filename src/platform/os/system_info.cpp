@@ -101,6 +101,8 @@ std::optional<std::string> ReadMachineString(const std::string& key, const std::
 
 bool MachineKeyExists(const std::string& key) { return static_cast<bool>(OpenMachineKey(key)); }
 
+LCID UserDefaultLcid() { return ::GetUserDefaultLCID(); }
+
 LocalDate TodayLocal() {
     SYSTEMTIME now;
     ::GetLocalTime(&now);

@@ -1,4 +1,5 @@
-// What the system tells about itself: its version, its processor, its editions' marks, today's date.
+// What the system tells about itself: its version, its processor, its editions' marks, the user's locale,
+// today's date.
 #pragma once
 #include <windows.h>
 
@@ -29,6 +30,9 @@ bool SystemMarkSet(int metric);
 // A REG_SZ value of a key under HKEY_LOCAL_MACHINE, read-only; nothing when it is missing or of another type.
 std::optional<std::string> ReadMachineString(const std::string& key, const std::string& name);
 bool MachineKeyExists(const std::string& key);
+
+// The user's default locale (its LCID).
+LCID UserDefaultLcid();
 
 struct LocalDate {
     int year = 0, month = 0, day = 0;

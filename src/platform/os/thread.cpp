@@ -5,10 +5,17 @@
 #include <utility>
 
 #include "platform/os/fault_injection.h"
+#include "platform/os/pause.h"
 
 namespace quon::platform {
 
-DWORD TThread::Start(std::unique_ptr<TThread> thread) {
+void TThreadEnd::Join() {
+    while (!Ended()) WaitBriefly();
+    failure_.ThrowKept();
+}
+
+DWORD TThread::Start(std::unique_ptr<TThread> thread, std::shared_ptr<TThreadEnd> end) {
+    thread->end_ = end;  // the thread's own reference: the end outlives whichever side lets go last
     TThread* raw = thread.release();
     unsigned id = 0;
     // _beginthreadex rather than CreateThread: the body may use the C runtime.
@@ -17,21 +24,26 @@ DWORD TThread::Start(std::unique_ptr<TThread> thread) {
                       ::_beginthreadex(nullptr, 0, &TThread::ThreadProc, raw, 0, &id));
     if (handle == 0) {
         thread.reset(raw);  // never ran: freed here
+        end->ended_.store(true);
         return 0;
     }
-    // Nobody waits for the thread; it frees its object itself.
+    // The thread frees its object itself; a join waits on its end, not on its handle.
     ::CloseHandle(reinterpret_cast<HANDLE>(handle));
     return id;
 }
 
 unsigned __stdcall TThread::ThreadProc(void* param) noexcept {
     std::unique_ptr<TThread> self(static_cast<TThread*>(param));
+    const std::shared_ptr<TThreadEnd> end = std::move(self->end_);
     try {
         self->Execute();
     } catch (...) {
-        // Nothing may cross the thread's border; the thread just ends.
+        end->failure_.KeepUnlessPlatformError();  // nothing crosses the thread's border
     }
-    // ~unique_ptr frees the object; an exception from a destructor would end the process anyway.
+    // The object is freed before the end is seen; an exception from a destructor would end the process
+    // anyway.
+    self.reset();
+    end->ended_.store(true);
     return 0;
 }
 

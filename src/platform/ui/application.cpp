@@ -12,11 +12,6 @@ TApplication::~TApplication() {
     if (comInitialized_) ::CoUninitialize();
 }
 
-void TApplication::Initialize() {
-    InitializeCom();
-    InitializeControls();
-}
-
 void TApplication::InitializeCom() {
     if (!comInitialized_) comInitialized_ = SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
 }
@@ -42,17 +37,20 @@ void TApplication::Run(TForm& mainForm) {
     TraceLaunchStep("form_shown");
     WriteLaunchTrace();
     MSG message;
-    // Closing the main form posts WM_QUIT (0); -1 is an error of GetMessage itself and ends the loop too.
-    while (::GetMessageW(&message, nullptr, 0, 0) > 0) Dispatch(message);
+    // Closing the main form posts WM_QUIT (0); -1 is an error of GetMessage itself and ends the loop too. So
+    // does a programming error in a handler, which goes on from here.
+    while (!windowFailure_.Kept() && ::GetMessageW(&message, nullptr, 0, 0) > 0) Dispatch(message);
     mainForm_ = nullptr;
+    windowFailure_.ThrowKept();
 }
 
 bool TApplication::ProcessMessages() {
     MSG message;
-    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (!windowFailure_.Kept() && ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) return false;
         Dispatch(message);
     }
+    windowFailure_.ThrowKept();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "platform/os/wide_text.h"
+#include "platform/ui/application.h"
 
 namespace quon::platform {
 namespace {
@@ -96,7 +97,9 @@ LRESULT CALLBACK TGroupBox::SubclassProc(HWND window, UINT message, WPARAM wPara
                 break;
         }
     } catch (...) {
-        // No exception may leave a window procedure; the message gets the default treatment.
+        // No exception leaves a window procedure: a platform error gets the default treatment, any other
+        // goes on from the message loop.
+        Application().KeepUnlessPlatformError();
     }
     return ::DefSubclassProc(window, message, wParam, lParam);
 }

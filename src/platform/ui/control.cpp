@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/application.h"
 #include "platform/ui/form.h"
 #include "platform/os/wide_text.h"
 #include "platform/ui/window_class.h"
@@ -174,7 +175,9 @@ LRESULT CALLBACK TWinContainer::OwnWindowProc(HWND window, UINT message, WPARAM 
         if (auto* owner = dynamic_cast<TWinContainer*>(FromHandle(window)))
             return owner->HandleMessage(message, wParam, lParam);
     } catch (...) {
-        // No exception may leave a window procedure; the message gets the default treatment.
+        // No exception leaves a window procedure: a platform error gets the default treatment, any other
+        // goes on from the message loop.
+        Application().KeepUnlessPlatformError();
     }
     return ::DefWindowProcW(window, message, wParam, lParam);
 }

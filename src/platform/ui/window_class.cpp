@@ -38,12 +38,13 @@ LRESULT DefaultWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
-void RunThreadMessageLoop() {
+void RunThreadMessageLoop(BorderFailure& windowFailure) {
     MSG msg;
-    while (::GetMessageW(&msg, nullptr, 0, 0) != 0) {
+    while (!windowFailure.Kept() && ::GetMessageW(&msg, nullptr, 0, 0) != 0) {
         ::TranslateMessage(&msg);
         ::DispatchMessageW(&msg);
     }
+    windowFailure.ThrowKept();
 }
 
 void PostQuit() { ::PostQuitMessage(0); }
@@ -89,5 +90,7 @@ HCURSOR LoadSystemCursor(LPCWSTR id) { return ::LoadCursorW(nullptr, id); }
 HWND FindTopLevelWindow(const std::string& className) {
     return ::FindWindowW(Wide(className).c_str(), nullptr);
 }
+
+void BringToForeground(HWND window) { ::SetForegroundWindow(window); }
 
 }  // namespace quon::platform

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/os/border_failure.h"
+
 namespace quon::platform {
 
 // What a window class of the program is made of.
@@ -32,8 +34,9 @@ HWND CreateTextWindow(DWORD exStyle, const std::string& className, const std::st
 
 LRESULT DefaultWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Gets and dispatches the thread's messages until WM_QUIT; an error of GetMessage (-1) does not end it.
-void RunThreadMessageLoop();
+// Gets and dispatches the thread's messages until WM_QUIT; an error of GetMessage (-1) does not end it. It
+// also ends once the thread's window procedures have kept a failure at their border, and throws it.
+void RunThreadMessageLoop(BorderFailure& windowFailure);
 // Tells the thread's message loop to end once the messages before it are handled.
 void PostQuit();
 // Asks a window's thread to end its message loop; false when the message could not be posted.
@@ -59,5 +62,7 @@ HCURSOR LoadSystemCursor(LPCWSTR id);
 
 // The first top-level window of the class, of any process.
 HWND FindTopLevelWindow(const std::string& className);
+// Asks Windows to bring the window to the foreground (it may only flash it in the task bar).
+void BringToForeground(HWND window);
 
 }  // namespace quon::platform

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/whole_files.h"
+
 namespace quon::e2e::faults {
 
 namespace {
@@ -280,18 +282,7 @@ std::wstring Wide(const char8_t* utf8) {
     return out;
 }
 
-std::string WideFileBytes(const std::wstring& path) {
-    std::string bytes;
-    HANDLE f =
-        ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (f == INVALID_HANDLE_VALUE) return bytes;
-    char buf[65536];
-    DWORD got = 0;
-    while (::ReadFile(f, buf, sizeof buf, &got, nullptr) && got > 0) bytes.append(buf, got);
-    ::CloseHandle(f);
-    return bytes;
-}
+std::string WideFileBytes(const std::wstring& path) { return test::ReadWholeFile(path); }
 
 bool CopyFileTo(const std::string& from, const std::string& to) {
     return ::CopyFileA(from.c_str(), to.c_str(), FALSE) != 0;

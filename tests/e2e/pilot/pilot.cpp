@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "common/whole_files.h"
+
 namespace quon::pilot {
 
 std::wstring Wide(const std::string& utf8) {
@@ -277,17 +279,6 @@ bool CaptureScreen(const std::string& bmpPath) {
     return ok;
 }
 
-std::string ReadFile(const std::string& path) {
-    std::string bytes;
-    HANDLE f = ::CreateFileW(Wide(path).c_str(), GENERIC_READ,
-                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (f == INVALID_HANDLE_VALUE) return bytes;
-    char buf[65536];
-    DWORD got = 0;
-    while (::ReadFile(f, buf, sizeof buf, &got, nullptr) && got > 0) bytes.append(buf, got);
-    ::CloseHandle(f);
-    return bytes;
-}
+std::string ReadFile(const std::string& path) { return test::ReadWholeFile(Wide(path)); }
 
 }  // namespace quon::pilot

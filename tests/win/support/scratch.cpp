@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdio>
 
+#include "common/whole_files.h"
 #include "platform/os/wide_text.h"
 
 namespace quon::test {
@@ -57,18 +58,7 @@ void DeleteTree(const std::string& folder) {
 
 bool MakeFolder(const std::string& path) { return ::CreateDirectoryW(Wide(path).c_str(), nullptr) != FALSE; }
 
-std::string ReadFileBytes(const std::string& path) {
-    std::string bytes;
-    HANDLE f = ::CreateFileW(Wide(path).c_str(), GENERIC_READ,
-                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (f == INVALID_HANDLE_VALUE) return bytes;
-    char buf[65536];
-    DWORD got = 0;
-    while (::ReadFile(f, buf, sizeof buf, &got, nullptr) && got > 0) bytes.append(buf, got);
-    ::CloseHandle(f);
-    return bytes;
-}
+std::string ReadFileBytes(const std::string& path) { return ReadWholeFile(Wide(path)); }
 
 bool WriteFileBytes(const std::string& path, const std::string& bytes) {
     HANDLE f = ::CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -80,14 +70,8 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes) {
     return ok && written == bytes.size();
 }
 
-bool FileExists(const std::string& path) {
-    const DWORD a = ::GetFileAttributesW(Wide(path).c_str());
-    return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
-}
+bool FileExists(const std::string& path) { return IsFileAt(Wide(path)); }
 
-bool DirExists(const std::string& path) {
-    const DWORD a = ::GetFileAttributesW(Wide(path).c_str());
-    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
-}
+bool DirExists(const std::string& path) { return IsFolderAt(Wide(path)); }
 
 }  // namespace quon::test

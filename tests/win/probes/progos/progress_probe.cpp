@@ -40,12 +40,12 @@ bool ClassRegistered() {
     return ::GetClassInfoExA(::GetModuleHandleA(nullptr), "PlainWindow", &wc) != 0;
 }
 
-// Calls that come before the first ShowProgress: only the title is kept.
+// Calls that come before the first ShowProgress: none leaves a trace; the window takes ShowProgress's texts.
 void BeforeShow() {
     SetProgressText("lost text");
     SetProgressPosition(3);
     HideProgress();
-    SetProgressTitle("kept title");
+    SetProgressTitle("early title");
     SetProgressRange(5);  // no window is coming: returns at once
     std::printf("class=%d\n", ClassRegistered() ? 1 : 0);
     PrintState();
