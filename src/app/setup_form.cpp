@@ -268,7 +268,7 @@ void TSetupForm::NextBitBtnClick() {
         ReturnToPathEdit();
         return;
     }
-    if (payload::RefusedAsLink(InstallDir, true)) return;
+    if (payload::RefusedFolderWay(InstallDir, true)) return;
     if (!FolderExistsOrMade(InstallDir)) {
         lang::ShowLangWarning(lang::LangText(lang::entry::kBadFolder, false));
         ReturnToPathEdit();

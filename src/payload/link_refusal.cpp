@@ -1,6 +1,7 @@
 #include "payload/link_refusal.h"
 
 #include "platform/os/file_links.h"
+#include "platform/os/held_folder.h"
 #include "state/shared_state.h"
 
 namespace quon::payload {
@@ -22,6 +23,14 @@ void ShowLinkRefused(const std::string& path, bool warning) {
 bool RefusedAsLink(const std::string& path, bool warning) {
     if (!platform::IsRedirected(path)) return false;
     ShowLinkRefused(path, warning);
+    return true;
+}
+
+bool RefusedFolderWay(const std::string& folder, bool warning) {
+    platform::HeldFolder held;
+    std::string where;
+    if (platform::HeldFolder::Open(folder, held, where) != platform::FolderCheck::kLeadsElsewhere) return false;
+    ShowLinkRefused(where, warning);
     return true;
 }
 

@@ -130,18 +130,20 @@ INSTANTIATE_TEST_SUITE_P(
                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A link higher up the path, as Windows' own compatibility junctions are, leads the folder as a whole: the
-// files are where it leads, complete.
-TEST_F(LinkTest, FilesBehindALinkHigherUpAreComplete) {
-    ASSERT_TRUE(MakeFolder(root_ + "real"));
-    ASSERT_TRUE(MakeFolder(root_ + "real\\inst"));
-    Link(root_ + "up", root_ + "real");
+// A link higher up the path (C:\Apps a link to a system folder, the folder typed as C:\Apps\Quon) is refused
+// like the folder itself: it is named, and nothing is written where it leads.
+TEST_F(LinkTest, ALinkHigherUpIsRefusedAndNothingIsWrittenWhereItLeads) {
+    ASSERT_TRUE(MakeFolder(Victim() + "inst"));
+    Link(root_ + "up", Victim());
     state::InstallDir = root_ + "up\\inst\\";
+    const auto before = VictimFiles();
     FileList = "ptoldexe.exe;ptlang.lng;";
-    ASSERT_TRUE(InstallFiles());
-    EXPECT_TRUE(ui_.boxes.empty());
-    EXPECT_TRUE(HasBytes(root_ + "real\\inst\\ptoldexe.exe", ResourceBytes("PTOLDEXE", "EXE")));
-    EXPECT_TRUE(HasBytes(root_ + "real\\inst\\language\\ptlang.lng", ResourceBytes("PTLANG", "LNG")));
+    EXPECT_FALSE(InstallFiles());
+    ASSERT_EQ(ui_.boxes.size(), 1u);
+    EXPECT_EQ(ui_.boxes[0].text, LinkRefusedText(root_ + "up\\"));
+    EXPECT_EQ(VictimFiles(), before);
+    EXPECT_FALSE(FileExists(Victim() + "inst\\ptoldexe.exe"));
+    EXPECT_FALSE(quon::test::DirExists(Victim() + "inst\\language"));
 }
 
 // A stale copy that is a plain file of the setup's own goes, and the new copy is made new.
