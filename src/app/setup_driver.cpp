@@ -121,8 +121,8 @@ bool PrepareSetup() {
     }
     if (!ProductNotRunning()) RequestProductQuit();
     platform::TraceLaunchStep("product_probe");
-    // A proposed folder that leads elsewhere is not written to: the user is warned, and the wizard opens on the
-    // default folder, where the user may choose another one. The modules would be written through it.
+    // A proposed folder that leads elsewhere is not written to: the user is warned, and the wizard opens on
+    // the default folder, where the user may choose another one. The modules would be written through it.
     if (payload::RefusedFolderWay(InstallDir, true)) {
         InstallDir = integration::DefaultInstallDir();
         if (payload::RefusedFolderWay(InstallDir)) return false;

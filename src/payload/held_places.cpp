@@ -20,7 +20,8 @@ platform::FolderCheck HoldInstallFolder(std::string& where) {
 
 platform::FolderCheck HoldLanguageFolder(std::string& where) {
     where.clear();
-    if (HeldLanguage.IsHeld() && HeldInstall.IsHeld() && HeldLanguage.Path() == HeldInstall.Path() + "language\\")
+    if (HeldLanguage.IsHeld() && HeldInstall.IsHeld() &&
+        HeldLanguage.Path() == HeldInstall.Path() + "language\\")
         return platform::FolderCheck::kHeld;
     return HeldInstall.OpenChild("language", true, HeldLanguage, where);
 }

@@ -10,8 +10,8 @@ namespace quon::payload {
 // Holds InstallDir, unless it is held already (a changed InstallDir is held anew). On kLeadsElsewhere and
 // kMissing, where names the folder on the way that leads elsewhere or is missing.
 platform::FolderCheck HoldInstallFolder(std::string& where);
-// Holds InstallDir's "language" folder, made with the product's rights when it is not there; InstallDir must be
-// held.
+// Holds InstallDir's "language" folder, made with the product's rights when it is not there; InstallDir must
+// be held.
 platform::FolderCheck HoldLanguageFolder(std::string& where);
 // The held folder whose path is folder (with its final "\"); nullptr when none is.
 const platform::HeldFolder* HeldFolderAt(const std::string& folder);

@@ -75,8 +75,8 @@ std::string ExeVersion(const platform::HeldFolder& folder, const std::string& na
 }
 
 // The new version is read from the temporary copy first, then the installed one, both inside the held folder.
-VersionVerdict CompareVersions(VersionCarrier carrier, const platform::HeldFolder& folder, const std::string& temp,
-                               const std::string& name) {
+VersionVerdict CompareVersions(VersionCarrier carrier, const platform::HeldFolder& folder,
+                               const std::string& temp, const std::string& name) {
     VersionVerdict v;
     const std::string dest = folder.Path() + name;
     if (carrier == VersionCarrier::kExe) {
@@ -103,9 +103,9 @@ namespace {
 // One file in three steps, the same for every file: write the complete copy, decide whether it replaces
 // the installed file, give it the real name. Returns kFailed at the first step that fails, with the copy
 // dealt with; reported says whether that failure has shown a box of its own (a link refused).
-FileOutcome PlaceFile(const platform::HeldFolder& folder, const std::string& resName, const std::string& fileType,
-                      const std::string& name, bool compare, const std::function<void()>& whileFlushing,
-                      bool& reported) {
+FileOutcome PlaceFile(const platform::HeldFolder& folder, const std::string& resName,
+                      const std::string& fileType, const std::string& name, bool compare,
+                      const std::function<void()>& whileFlushing, bool& reported) {
     // A missing resource writes nothing: an installed file stays as it is. The bytes are written from where
     // the program's image holds them, so no file needs memory of its own size.
     platform::ResourceView bytes;
@@ -161,7 +161,8 @@ FileOutcome PlaceFile(const platform::HeldFolder& folder, const std::string& res
 
 // The folder of dest as the run holds it, or, for a folder that the run does not hold, held for this one file
 // (in local). Null, with the refusal shown when reported is set, when it cannot be held.
-const platform::HeldFolder* FolderOf(const std::string& folderPath, platform::HeldFolder& local, bool& reported) {
+const platform::HeldFolder* FolderOf(const std::string& folderPath, platform::HeldFolder& local,
+                                     bool& reported) {
     if (const platform::HeldFolder* held = HeldFolderAt(folderPath)) return held;
     std::string where;
     const platform::FolderCheck check = platform::HeldFolder::Open(folderPath, local, where);
@@ -184,7 +185,8 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
         const platform::HeldFolder* folder =
             sep == std::string::npos ? nullptr : FolderOf(dest.substr(0, sep + 1), local, reported);
         if (folder)
-            outcome = PlaceFile(*folder, resName, fileType, dest.substr(sep + 1), compare, whileFlushing, reported);
+            outcome =
+                PlaceFile(*folder, resName, fileType, dest.substr(sep + 1), compare, whileFlushing, reported);
     } catch (const platform::Error&) {
         outcome = FileOutcome::kFailed;
     }
@@ -210,7 +212,8 @@ void WaitForFile(const std::string& dest, FileOutcome outcome,
     if (outcome == FileOutcome::kFailed) return;
     // Asked of the folder that the file was written in, never of the path again.
     const std::size_t sep = dest.find_last_of('\\');
-    const platform::HeldFolder* folder = sep == std::string::npos ? nullptr : HeldFolderAt(dest.substr(0, sep + 1));
+    const platform::HeldFolder* folder =
+        sep == std::string::npos ? nullptr : HeldFolderAt(dest.substr(0, sep + 1));
     if (!folder) return;
     for (int i = 0; i < kMaxExtraFileWaits && !folder->IsExistingFile(dest.substr(sep + 1)); ++i)
         platform::Pause(kFileWaitMs);
@@ -244,8 +247,9 @@ bool InstallFiles() {
     }
     if (FileList.find(".lng;") != std::string::npos) {
         const std::string folder = state::InstallDir + "language\\";
-        const platform::FolderCheck language =
-            install == platform::FolderCheck::kHeld ? HoldLanguageFolder(where) : platform::FolderCheck::kFailed;
+        const platform::FolderCheck language = install == platform::FolderCheck::kHeld
+                                                   ? HoldLanguageFolder(where)
+                                                   : platform::FolderCheck::kFailed;
         if (language == platform::FolderCheck::kLeadsElsewhere) {
             progress::HideProgress();
             ShowLinkRefused(where);

@@ -29,7 +29,8 @@ bool RefusedAsLink(const std::string& path, bool warning) {
 bool RefusedFolderWay(const std::string& folder, bool warning) {
     platform::HeldFolder held;
     std::string where;
-    if (platform::HeldFolder::Open(folder, held, where) != platform::FolderCheck::kLeadsElsewhere) return false;
+    if (platform::HeldFolder::Open(folder, held, where) != platform::FolderCheck::kLeadsElsewhere)
+        return false;
     ShowLinkRefused(where, warning);
     return true;
 }

@@ -39,9 +39,9 @@ bool CanReplaceInstalled(const platform::HeldFolder& folder, const std::string& 
     if (a == INVALID_FILE_ATTRIBUTES || (a & FILE_ATTRIBUTE_READONLY)) return false;
     // Opening for writing and deleting, with every sharing allowed, fails exactly when another holder bars
     // it: a reader without delete sharing, or the image of a running program.
-    const platform::unique_file probe = folder.OpenFile(
-        name, GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-        OPEN_EXISTING);
+    const platform::unique_file probe =
+        folder.OpenFile(name, GENERIC_READ | GENERIC_WRITE | DELETE,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, OPEN_EXISTING);
     return static_cast<bool>(probe);
 }
 

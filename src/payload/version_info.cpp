@@ -53,7 +53,8 @@ platform::unique_file OpenExistingFile(const std::string& fileName) {
 
 }  // namespace
 
-int ReadIntegerVersion(VersionCarrier carrier, const platform::unique_file& file, const std::string& fileName) {
+int ReadIntegerVersion(VersionCarrier carrier, const platform::unique_file& file,
+                       const std::string& fileName) {
     switch (carrier) {
         case VersionCarrier::kPak:
             return ReadFixedField(file, 6, 2);

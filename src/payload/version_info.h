@@ -13,9 +13,11 @@ int GetSoundBankVersion(const std::string& fileName);
 int GetLangFileVersion(const std::string& fileName);  // shows a message when the module cannot be read
 std::string GetExeFileVersion(const std::string& fileName);
 
-// The readers' work on a file already open for reading, which stays open; fileName only names it in a message.
-// The number of an integer carrier (pak, cok, 3bs, lng), and the "FileVersion" text of an executable.
-int ReadIntegerVersion(VersionCarrier carrier, const platform::unique_file& file, const std::string& fileName);
+// The readers' work on a file already open for reading, which stays open; fileName only names it in a
+// message. The number of an integer carrier (pak, cok, 3bs, lng), and the "FileVersion" text of an
+// executable.
+int ReadIntegerVersion(VersionCarrier carrier, const platform::unique_file& file,
+                       const std::string& fileName);
 std::string ReadExeFileVersion(const platform::unique_file& file);
 
 }  // namespace quon::payload

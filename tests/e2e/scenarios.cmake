@@ -35,5 +35,6 @@ list(APPEND QUON_E2E_SCENARIOS
     UntrustedPlaces en_US.UTF-8 Untrusted.PlantedModuleLinkAndDotDotPathChangeNothingOutside
 )
 list(APPEND QUON_E2E_SCENARIOS
-    UntrustedFolderLink en_US.UTF-8 Untrusted.AnInstallationFolderThatIsALinkIsRefusedBeforeAnythingIsWritten
+    UntrustedFolderLink en_US.UTF-8 Untrusted/RefusedProposedFolderTest.*/FolderIsALink
+    UntrustedLinkAbove en_US.UTF-8 Untrusted/RefusedProposedFolderTest.*/LinkAboveTheFolder
 )

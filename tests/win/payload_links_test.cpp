@@ -3,7 +3,9 @@
 // a junction or a symbolic link; it shows a link to a folder by its attribute, a link to a file only by where
 // opening it leads.
 #include "payload/install_files.h"
+#include "platform/os/held_folder.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -57,6 +59,10 @@ public:
     std::string root_;
     std::vector<std::string> links_;
 };
+
+int CountOf(const std::string& fileList) {
+    return static_cast<int>(std::count(fileList.begin(), fileList.end(), ';'));
+}
 
 // The installed bank has the new one's version, so that only the temporary copy stands between them.
 std::string SameVersionBank() { return ResourceBytes("PTBANK", "3BS") + "installed"; }
@@ -145,6 +151,56 @@ TEST_F(LinkTest, ALinkHigherUpIsRefusedAndNothingIsWrittenWhereItLeads) {
     EXPECT_FALSE(FileExists(Victim() + "inst\\ptoldexe.exe"));
     EXPECT_FALSE(quon::test::DirExists(Victim() + "inst\\language"));
 }
+
+struct SwapCase {
+    const char* name;
+    const char* fileList;
+    const char* swapped;  // the folder under the installation folder that is swapped ("" for itself)
+};
+
+void PrintTo(const SwapCase& c, std::ostream* os) { *os << c.name; }
+
+class SwappedFolderTest : public LinkTest, public ::testing::WithParamInterface<SwapCase> {
+public:
+    void TearDown() override {
+        platform::AfterFolderCheck = nullptr;
+        LinkTest::TearDown();
+    }
+};
+
+// Once a folder was checked it is swapped for a link into the other place, from outside (Windows refuses to
+// move a held folder; Wine lets another host process do it): the files go relative to the folder that was
+// checked, and nothing is written where the link leads.
+TEST_P(SwappedFolderTest, NothingIsWrittenThroughTheLink) {
+    const std::string folder = Path(GetParam().swapped);
+    if (*GetParam().swapped) {
+        ASSERT_TRUE(MakeFolder(folder));
+    }
+    const std::string host = quon::test::HostPath(folder), moved = quon::test::HostPath(root_ + "moved");
+    const std::string victim = quon::test::HostPath(Victim());
+    const auto before = VictimFiles();
+    bool swapped = false;
+    platform::AfterFolderCheck = [&](const std::string& held) {
+        if (held != folder || swapped) return;
+        swapped = quon::test::RunHostCommand(
+            "mv '" + host + "' '" + moved + "' && ln -s '" + victim + "' '" + host + "'", moved + ".status");
+        if (swapped) links_.push_back(folder);
+    };
+    FileList = GetParam().fileList;
+    const bool listDone = InstallFiles();
+    platform::AfterFolderCheck = nullptr;
+    ASSERT_TRUE(swapped);
+    EXPECT_EQ(VictimFiles(), before) << "the other place kept every file and its bytes";
+    EXPECT_TRUE(!listDone || FailedFileCount == CountOf(GetParam().fileList))
+        << "nothing reported as installed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Swaps, SwappedFolderTest,
+    ::testing::Values(SwapCase{"InstallationFolder", "ptoldexe.exe;ptnote.txt;ptbank.3bs;", ""},
+                      SwapCase{"InstallationFolderBeforeItsLanguageFolder", "ptlang.lng;", ""},
+                      SwapCase{"LanguageFolder", "ptlang.lng;ptlang.lng;", "language\\"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A stale copy that is a plain file of the setup's own goes, and the new copy is made new.
 TEST_F(LinkTest, AStaleCopyIsReplacedByANewOne) {

@@ -28,7 +28,9 @@ void PrintTo(const TagCase& c, std::ostream* os) { *os << c.name; }
 class ReparseTagTest : public ::testing::TestWithParam<TagCase> {};
 
 // Only name surrogates lead elsewhere; a deduplicated file or a cloud placeholder is the file itself.
-TEST_P(ReparseTagTest, OnlyNameSurrogatesAreLinks) { EXPECT_EQ(IsLinkReparseTag(GetParam().tag), GetParam().link); }
+TEST_P(ReparseTagTest, OnlyNameSurrogatesAreLinks) {
+    EXPECT_EQ(IsLinkReparseTag(GetParam().tag), GetParam().link);
+}
 
 INSTANTIATE_TEST_SUITE_P(Tags, ReparseTagTest,
                          ::testing::Values(TagCase{"Junction", 0xA0000003, true},
@@ -102,7 +104,8 @@ TEST_F(HeldFolderTest, FilesAreWorkedOnInsideTheFolder) {
         DWORD written = 0;
         ASSERT_TRUE(::WriteFile(file.get(), "new", 3, &written, nullptr));
     }
-    EXPECT_FALSE(held.OpenFile("a.txt", GENERIC_WRITE, 0, CREATE_NEW)) << "made new, never opened over a file";
+    EXPECT_FALSE(held.OpenFile("a.txt", GENERIC_WRITE, 0, CREATE_NEW))
+        << "made new, never opened over a file";
     EXPECT_TRUE(held.IsExistingFile("a.txt"));
     ASSERT_TRUE(WriteFileBytes(dir_.path() + "inst\\b.txt", "old"));
     EXPECT_FALSE(held.Rename("a.txt", "b.txt", false));

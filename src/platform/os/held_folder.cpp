@@ -63,8 +63,8 @@ NTSTATUS Reported(NTSTATUS status) {
 bool IsMissing(NTSTATUS status) { return status == kNameNotFound || status == kPathNotFound; }
 
 // Opens name inside the folder root (or name as a full NT path when root is null).
-NTSTATUS OpenRelative(const char* site, HANDLE root, const std::wstring& name, ACCESS_MASK access, ULONG share,
-                      ULONG disposition, ULONG options, unique_file& opened,
+NTSTATUS OpenRelative(const char* site, HANDLE root, const std::wstring& name, ACCESS_MASK access,
+                      ULONG share, ULONG disposition, ULONG options, unique_file& opened,
                       PSECURITY_DESCRIPTOR descriptor = nullptr) {
     (void)site;  // named for the fault injection only
     opened.reset();
@@ -78,11 +78,11 @@ NTSTATUS OpenRelative(const char* site, HANDLE root, const std::wstring& name, A
     InitializeObjectAttributes(&attributes, &text, OBJ_CASE_INSENSITIVE, root, descriptor);
     IO_STATUS_BLOCK io{};
     HANDLE handle = nullptr;
-    const NTSTATUS status =
-        QUON_FALLIBLE(site, kAccessDenied, ERROR_ACCESS_DENIED,
-                      nt.createFile(&handle, access | SYNCHRONIZE, &attributes, &io, nullptr,
-                                    FILE_ATTRIBUTE_NORMAL, share, disposition,
-                                    options | FILE_SYNCHRONOUS_IO_NONALERT | FILE_OPEN_REPARSE_POINT, nullptr, 0));
+    const NTSTATUS status = QUON_FALLIBLE(
+        site, kAccessDenied, ERROR_ACCESS_DENIED,
+        nt.createFile(&handle, access | SYNCHRONIZE, &attributes, &io, nullptr, FILE_ATTRIBUTE_NORMAL, share,
+                      disposition, options | FILE_SYNCHRONOUS_IO_NONALERT | FILE_OPEN_REPARSE_POINT, nullptr,
+                      0));
     if (NT_SUCCESS(status)) opened.reset(handle);
     return Reported(status);
 }
@@ -130,15 +130,16 @@ std::wstring PlaceInside(const std::wstring& folder, const std::wstring& name) {
 }
 
 bool SamePlace(const std::wstring& a, const std::wstring& b) {
-    return !a.empty() && ::CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, a.c_str(), static_cast<int>(a.size()),
-                                          b.c_str(), static_cast<int>(b.size())) == CSTR_EQUAL;
+    return !a.empty() &&
+           ::CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, a.c_str(), static_cast<int>(a.size()),
+                            b.c_str(), static_cast<int>(b.size())) == CSTR_EQUAL;
 }
 
 // The attributes and reparse tag of an open file; false when they cannot be queried.
 bool AttributesOf(HANDLE handle, FILE_ATTRIBUTE_TAG_INFORMATION& info) {
     info = {};
-    return NT_SUCCESS(
-        QueryInformation("NtQueryInformationFile(attributes)", handle, &info, sizeof info, FileAttributeTagInformation));
+    return NT_SUCCESS(QueryInformation("NtQueryInformationFile(attributes)", handle, &info, sizeof info,
+                                       FileAttributeTagInformation));
 }
 
 bool IsLink(const FILE_ATTRIBUTE_TAG_INFORMATION& info) {
@@ -176,7 +177,8 @@ FolderCheck OpenInside(HANDLE parent, const std::wstring& parentPlace, const std
     if (IsLink(info)) return FolderCheck::kLeadsElsewhere;
     place = PlaceOf(opened.get());
     if (place.empty()) return FolderCheck::kFailed;
-    return SamePlace(place, PlaceInside(parentPlace, name)) ? FolderCheck::kHeld : FolderCheck::kLeadsElsewhere;
+    return SamePlace(place, PlaceInside(parentPlace, name)) ? FolderCheck::kHeld
+                                                            : FolderCheck::kLeadsElsewhere;
 }
 
 // The volume root of a full path and the folder names below it; false for a path of another form.
@@ -199,7 +201,8 @@ bool SplitFromRoot(const std::wstring& path, std::wstring& root, std::vector<std
     names.clear();
     while (start < path.size()) {
         const std::size_t end = path.find(L'\\', start);
-        const std::wstring name = path.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
+        const std::wstring name =
+            path.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
         if (name.empty() || name == L"." || name == L"..") return false;  // the path is resolved first
         names.push_back(name);
         if (end == std::wstring::npos) break;
@@ -221,9 +224,10 @@ FolderCheck HeldFolder::Open(const std::string& folder, HeldFolder& held, std::s
     std::wstring root;
     std::vector<std::wstring> names;
     if (!SplitFromRoot(Wide(folder), root, names)) return FolderCheck::kFailed;
-    unique_file current(QUON_FALLIBLE("CreateFileW(volume root)", INVALID_HANDLE_VALUE, ERROR_PATH_NOT_FOUND,
-                                      ::CreateFileW(root.c_str(), kWayAccess | SYNCHRONIZE, kShareAll, nullptr,
-                                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)));
+    unique_file current(
+        QUON_FALLIBLE("CreateFileW(volume root)", INVALID_HANDLE_VALUE, ERROR_PATH_NOT_FOUND,
+                      ::CreateFileW(root.c_str(), kWayAccess | SYNCHRONIZE, kShareAll, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS, nullptr)));
     if (!current) return FolderCheck::kFailed;
     std::wstring place = PlaceOf(current.get());
     if (place.empty()) return FolderCheck::kFailed;
@@ -272,7 +276,8 @@ void HeldFolder::Release() {
     place_.clear();
 }
 
-unique_file HeldFolder::OpenFile(const std::string& name, DWORD access, DWORD share, DWORD disposition) const {
+unique_file HeldFolder::OpenFile(const std::string& name, DWORD access, DWORD share,
+                                 DWORD disposition) const {
     unique_file file;
     if (!handle_) {
         ::SetLastError(ERROR_INVALID_HANDLE);
@@ -289,8 +294,8 @@ unique_file HeldFolder::OpenFile(const std::string& name, DWORD access, DWORD sh
 DWORD HeldFolder::Attributes(const std::string& name) const {
     if (!handle_) return INVALID_FILE_ATTRIBUTES;
     unique_file file;
-    if (!NT_SUCCESS(OpenRelative("NtCreateFile(query)", handle_.get(), Wide(name), FILE_READ_ATTRIBUTES, kShareAll,
-                                 FILE_OPEN, 0, file)))
+    if (!NT_SUCCESS(OpenRelative("NtCreateFile(query)", handle_.get(), Wide(name), FILE_READ_ATTRIBUTES,
+                                 kShareAll, FILE_OPEN, 0, file)))
         return INVALID_FILE_ATTRIBUTES;
     FILE_ATTRIBUTE_TAG_INFORMATION info;
     return AttributesOf(file.get(), info) ? info.FileAttributes : INVALID_FILE_ATTRIBUTES;
@@ -305,8 +310,8 @@ bool HeldFolder::LeadsElsewhere(const std::string& name) const {
     if (!handle_) return false;
     unique_file file;
     const std::wstring wide = Wide(name);
-    const NTSTATUS status =
-        OpenRelative("NtCreateFile(query)", handle_.get(), wide, FILE_READ_ATTRIBUTES, kShareAll, FILE_OPEN, 0, file);
+    const NTSTATUS status = OpenRelative("NtCreateFile(query)", handle_.get(), wide, FILE_READ_ATTRIBUTES,
+                                         kShareAll, FILE_OPEN, 0, file);
     // What cannot even be opened for its attributes cannot be written through either.
     if (!NT_SUCCESS(status)) return false;
     FILE_ATTRIBUTE_TAG_INFORMATION info;
@@ -329,34 +334,34 @@ bool HeldFolder::Rename(const std::string& from, const std::string& to, bool rep
     info.RootDirectory = handle_.get();
     info.FileNameLength = static_cast<ULONG>(target.size() * sizeof(wchar_t));
     std::memcpy(buffer.data(), &info, offsetof(FILE_RENAME_INFORMATION, FileName));
-    std::memcpy(buffer.data() + offsetof(FILE_RENAME_INFORMATION, FileName), target.data(), info.FileNameLength);
+    std::memcpy(buffer.data() + offsetof(FILE_RENAME_INFORMATION, FileName), target.data(),
+                info.FileNameLength);
     if (!NT_SUCCESS(SetInformation("NtSetInformationFile(rename)", file.get(), buffer.data(),
                                    static_cast<ULONG>(buffer.size()), FileRenameInformation)))
         return false;
     // As a write-through move: the new name is on disk before the call returns.
-    return QUON_FALLIBLE("FlushFileBuffers(rename)", FALSE, ERROR_ACCESS_DENIED, ::FlushFileBuffers(file.get())) !=
-           FALSE;
+    return QUON_FALLIBLE("FlushFileBuffers(rename)", FALSE, ERROR_ACCESS_DENIED,
+                         ::FlushFileBuffers(file.get())) != FALSE;
 }
 
 bool HeldFolder::Remove(const std::string& name) const {
     if (!handle_) return false;
     unique_file file;
-    if (!NT_SUCCESS(OpenRelative("NtCreateFile(remove)", handle_.get(), Wide(name), DELETE, kShareAll, FILE_OPEN,
-                                 FILE_NON_DIRECTORY_FILE, file)))
+    if (!NT_SUCCESS(OpenRelative("NtCreateFile(remove)", handle_.get(), Wide(name), DELETE, kShareAll,
+                                 FILE_OPEN, FILE_NON_DIRECTORY_FILE, file)))
         return false;
     FILE_DISPOSITION_INFORMATION disposition{TRUE};
     // The name goes when the handle closes, here.
-    return NT_SUCCESS(SetInformation("NtSetInformationFile(delete)", file.get(), &disposition, sizeof disposition,
-                                     FileDispositionInformation));
+    return NT_SUCCESS(SetInformation("NtSetInformationFile(delete)", file.get(), &disposition,
+                                     sizeof disposition, FileDispositionInformation));
 }
 
 StaleRemoval HeldFolder::RemoveStale(const std::string& name) const {
     if (!handle_) return StaleRemoval::kFailed;
     unique_file file;
     const std::wstring wide = Wide(name);
-    const NTSTATUS status =
-        OpenRelative("NtCreateFile(stale)", handle_.get(), wide, DELETE | FILE_READ_ATTRIBUTES, kShareAll,
-                     FILE_OPEN, 0, file);
+    const NTSTATUS status = OpenRelative("NtCreateFile(stale)", handle_.get(), wide,
+                                         DELETE | FILE_READ_ATTRIBUTES, kShareAll, FILE_OPEN, 0, file);
     if (IsMissing(status)) return StaleRemoval::kGone;
     if (!NT_SUCCESS(status)) return StaleRemoval::kFailed;
     FILE_ATTRIBUTE_TAG_INFORMATION info;
@@ -367,8 +372,8 @@ StaleRemoval HeldFolder::RemoveStale(const std::string& name) const {
     if (!IsLink(info) && !SamePlace(PlaceOf(file.get()), PlaceInside(place_, wide)))
         return StaleRemoval::kLeadsElsewhere;
     FILE_DISPOSITION_INFORMATION disposition{TRUE};
-    return NT_SUCCESS(SetInformation("NtSetInformationFile(delete)", file.get(), &disposition, sizeof disposition,
-                                     FileDispositionInformation))
+    return NT_SUCCESS(SetInformation("NtSetInformationFile(delete)", file.get(), &disposition,
+                                     sizeof disposition, FileDispositionInformation))
                ? StaleRemoval::kGone
                : StaleRemoval::kFailed;
 }

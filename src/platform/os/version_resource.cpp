@@ -21,9 +21,10 @@ bool IsExecutableFile(const std::string& path) {
 }
 
 std::string ReadVersionString(const std::string& path, const std::string& valueName) {
-    const unique_file file(QUON_FALLIBLE("CreateFileW(version)", INVALID_HANDLE_VALUE, ERROR_SHARING_VIOLATION,
-                                         ::CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
+    const unique_file file(
+        QUON_FALLIBLE("CreateFileW(version)", INVALID_HANDLE_VALUE, ERROR_SHARING_VIOLATION,
+                      ::CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr)));
     return ReadVersionString(file, valueName);
 }
 
@@ -86,14 +87,17 @@ bool ReadVersionBlock(const unique_file& file, std::vector<char>& block) {
     WORD magic = 0;
     if (!ReadValue(file, optional, magic)) return false;
     IMAGE_DATA_DIRECTORY resources{};
-    if (magic == IMAGE_NT_OPTIONAL_HDR32_MAGIC && header.SizeOfOptionalHeader >= sizeof(IMAGE_OPTIONAL_HEADER32)) {
+    if (magic == IMAGE_NT_OPTIONAL_HDR32_MAGIC &&
+        header.SizeOfOptionalHeader >= sizeof(IMAGE_OPTIONAL_HEADER32)) {
         IMAGE_OPTIONAL_HEADER32 h{};
-        if (!ReadValue(file, optional, h) || h.NumberOfRvaAndSizes <= IMAGE_DIRECTORY_ENTRY_RESOURCE) return false;
+        if (!ReadValue(file, optional, h) || h.NumberOfRvaAndSizes <= IMAGE_DIRECTORY_ENTRY_RESOURCE)
+            return false;
         resources = h.DataDirectory[IMAGE_DIRECTORY_ENTRY_RESOURCE];
     } else if (magic == IMAGE_NT_OPTIONAL_HDR64_MAGIC &&
                header.SizeOfOptionalHeader >= sizeof(IMAGE_OPTIONAL_HEADER64)) {
         IMAGE_OPTIONAL_HEADER64 h{};
-        if (!ReadValue(file, optional, h) || h.NumberOfRvaAndSizes <= IMAGE_DIRECTORY_ENTRY_RESOURCE) return false;
+        if (!ReadValue(file, optional, h) || h.NumberOfRvaAndSizes <= IMAGE_DIRECTORY_ENTRY_RESOURCE)
+            return false;
         resources = h.DataDirectory[IMAGE_DIRECTORY_ENTRY_RESOURCE];
     } else {
         return false;
