@@ -1,5 +1,6 @@
 #include "payload/held_places.h"
 
+#include "platform/os/file_system.h"
 #include "state/shared_state.h"
 
 namespace quon::payload {
@@ -30,6 +31,14 @@ const platform::HeldFolder* HeldFolderAt(const std::string& folder) {
     for (const platform::HeldFolder* held : {&HeldLanguage, &HeldInstall})
         if (held->IsHeld() && held->Path() == folder) return held;
     return nullptr;
+}
+
+bool IsInstalledFile(const std::string& path) {
+    const std::size_t sep = path.find_last_of('\\');
+    if (sep != std::string::npos)
+        if (const platform::HeldFolder* held = HeldFolderAt(path.substr(0, sep + 1)))
+            return held->IsExistingFile(path.substr(sep + 1));
+    return platform::IsExistingFile(path);
 }
 
 void KeepHeldFolders(bool keep) { Keep = keep; }

@@ -16,6 +16,10 @@ platform::FolderCheck HoldLanguageFolder(std::string& where);
 // The held folder whose path is folder (with its final "\"); nullptr when none is.
 const platform::HeldFolder* HeldFolderAt(const std::string& folder);
 
+// Whether path names an existing file, asked of the held folder that path lies in; of the path itself where
+// no folder that holds it is held.
+bool IsInstalledFile(const std::string& path);
+
 // While set, the folders stay held after InstallFiles, until ReleaseHeldFolders: the run holds them from the
 // preparation to its end. Otherwise InstallFiles releases what it held.
 void KeepHeldFolders(bool keep);
