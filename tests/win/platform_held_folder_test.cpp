@@ -67,6 +67,17 @@ TEST_F(HeldFolderTest, AFolderIsHeldAndTheSystemRefusesToMoveIt) {
     EXPECT_TRUE(::MoveFileA((dir_.path() + "inst").c_str(), (dir_.path() + "moved").c_str()));
 }
 
+// Typed by its short name, a folder is reported by its long one: it is the same entry, no link.
+TEST_F(HeldFolderTest, AFolderReachedByItsShortNameIsHeld) {
+    ASSERT_TRUE(MakeFolder(dir_.path() + "A Long Folder Name"));
+    char shortPath[MAX_PATH] = {};
+    ASSERT_GT(::GetShortPathNameA((dir_.path() + "A Long Folder Name").c_str(), shortPath, MAX_PATH), 0u);
+    ASSERT_EQ(std::string(shortPath).find("A Long Folder Name"), std::string::npos) << shortPath;
+    HeldFolder held;
+    std::string where;
+    EXPECT_EQ(HeldFolder::Open(std::string(shortPath) + "\\", held, where), FolderCheck::kHeld) << where;
+}
+
 TEST_F(HeldFolderTest, AMissingFolderIsNamed) {
     HeldFolder held;
     std::string where;

@@ -21,12 +21,15 @@ using NtCreateFileFn = NTSTATUS(NTAPI*)(PHANDLE, ACCESS_MASK, POBJECT_ATTRIBUTES
                                         PLARGE_INTEGER, ULONG, ULONG, ULONG, ULONG, PVOID, ULONG);
 using NtInformationFn = NTSTATUS(NTAPI*)(HANDLE, PIO_STATUS_BLOCK, PVOID, ULONG, FILE_INFORMATION_CLASS);
 using StatusToErrorFn = ULONG(NTAPI*)(NTSTATUS);
+using NtQueryDirectoryFn = NTSTATUS(NTAPI*)(HANDLE, HANDLE, PVOID, PVOID, PIO_STATUS_BLOCK, PVOID, ULONG,
+                                            FILE_INFORMATION_CLASS, BOOLEAN, PUNICODE_STRING, BOOLEAN);
 
 struct Native {
     NtCreateFileFn createFile = nullptr;
     NtInformationFn queryInformation = nullptr;
     NtInformationFn setInformation = nullptr;
     StatusToErrorFn statusToError = nullptr;
+    NtQueryDirectoryFn queryDirectory = nullptr;
 };
 
 template <typename Fn>
@@ -43,6 +46,7 @@ const Native& Ntdll() {
         n.queryInformation = NtdllFunction<NtInformationFn>(ntdll, "NtQueryInformationFile");
         n.setInformation = NtdllFunction<NtInformationFn>(ntdll, "NtSetInformationFile");
         n.statusToError = NtdllFunction<StatusToErrorFn>(ntdll, "RtlNtStatusToDosError");
+        n.queryDirectory = NtdllFunction<NtQueryDirectoryFn>(ntdll, "NtQueryDirectoryFile");
         return n;
     }();
     return native;
@@ -154,6 +158,55 @@ constexpr ACCESS_MASK kHeldAccess = kWayAccess | FILE_ADD_FILE | FILE_ADD_SUBDIR
 constexpr ULONG kHeldShare = FILE_SHARE_READ | FILE_SHARE_WRITE;
 constexpr ULONG kFolderOptions = FILE_DIRECTORY_FILE | FILE_OPEN_FOR_BACKUP_INTENT;
 
+// The head of FILE_BOTH_DIR_INFORMATION, up to its names.
+struct BothDirectoryEntry {
+    ULONG nextEntryOffset;
+    ULONG fileIndex;
+    LARGE_INTEGER times[4];
+    LARGE_INTEGER endOfFile;
+    LARGE_INTEGER allocationSize;
+    ULONG fileAttributes;
+    ULONG fileNameLength;
+    ULONG eaSize;
+    CCHAR shortNameLength;
+    WCHAR shortName[12];
+};
+constexpr auto kBothDirectoryInformation = static_cast<FILE_INFORMATION_CLASS>(3);
+
+// Whether name is the short (8.3) name of the entry that parent lists as longName: the system reports a
+// folder by its long name, whichever name it was opened by. The parent is listed through a handle of its
+// own, opened inside the open one.
+bool IsShortNameOf(HANDLE parent, const std::wstring& name, const std::wstring& longName) {
+    const Native& nt = Ntdll();
+    if (!nt.queryDirectory || name.size() > 12) return false;
+    unique_file listing;
+    if (!NT_SUCCESS(OpenRelative("NtCreateFile(listing)", parent, L"", FILE_LIST_DIRECTORY, kShareAll,
+                                 FILE_OPEN, FILE_DIRECTORY_FILE, listing)))
+        return false;
+    std::vector<unsigned char> buffer(sizeof(BothDirectoryEntry) + 1024 * sizeof(wchar_t));
+    UNICODE_STRING mask;
+    mask.Buffer = const_cast<PWSTR>(name.c_str());
+    mask.Length = static_cast<USHORT>(name.size() * sizeof(wchar_t));
+    mask.MaximumLength = mask.Length;
+    IO_STATUS_BLOCK io{};
+    if (!NT_SUCCESS(Reported(QUON_FALLIBLE("NtQueryDirectoryFile", kAccessDenied, ERROR_ACCESS_DENIED,
+                                           nt.queryDirectory(listing.get(), nullptr, nullptr, nullptr, &io,
+                                                             buffer.data(), static_cast<ULONG>(buffer.size()),
+                                                             kBothDirectoryInformation, TRUE, &mask, TRUE)))))
+        return false;
+    BothDirectoryEntry entry{};
+    std::memcpy(&entry, buffer.data(), sizeof entry);
+    const std::size_t longLength = entry.fileNameLength / sizeof(wchar_t);
+    const std::size_t shortLength = static_cast<std::size_t>(entry.shortNameLength) / sizeof(wchar_t);
+    if (longLength > 1024 || shortLength > 12) return false;
+    std::wstring listedLong(longLength, L'\0');
+    // The long name follows the short one at once (the structure's own size has padding).
+    constexpr std::size_t kLongNameAt = offsetof(BothDirectoryEntry, shortName) + sizeof entry.shortName;
+    std::memcpy(listedLong.data(), buffer.data() + kLongNameAt, longLength * sizeof(wchar_t));
+    const std::wstring listedShort(entry.shortName, shortLength);
+    return SamePlace(listedLong, longName) && SamePlace(listedShort, name);
+}
+
 // One folder inside an open one, checked: not a link, and at the place its parent's place and its name say.
 FolderCheck OpenInside(HANDLE parent, const std::wstring& parentPlace, const std::wstring& name, bool hold,
                        bool create, unique_file& opened, std::wstring& place) {
@@ -177,8 +230,14 @@ FolderCheck OpenInside(HANDLE parent, const std::wstring& parentPlace, const std
     if (IsLink(info)) return FolderCheck::kLeadsElsewhere;
     place = PlaceOf(opened.get());
     if (place.empty()) return FolderCheck::kFailed;
-    return SamePlace(place, PlaceInside(parentPlace, name)) ? FolderCheck::kHeld
-                                                            : FolderCheck::kLeadsElsewhere;
+    if (SamePlace(place, PlaceInside(parentPlace, name))) return FolderCheck::kHeld;
+    // Reached by its short name, a folder is reported by its long one: still the entry of its own parent.
+    const std::size_t sep = place.find_last_of(L'\\');
+    const std::wstring reachedName = sep == std::wstring::npos ? std::wstring() : place.substr(sep + 1);
+    return !reachedName.empty() && SamePlace(place, PlaceInside(parentPlace, reachedName)) &&
+                   IsShortNameOf(parent, name, reachedName)
+               ? FolderCheck::kHeld
+               : FolderCheck::kLeadsElsewhere;
 }
 
 // The volume root of a full path and the folder names below it; false for a path of another form.
