@@ -66,14 +66,16 @@ NTSTATUS Reported(NTSTATUS status) {
 
 bool IsMissing(NTSTATUS status) { return status == kNameNotFound || status == kPathNotFound; }
 
-// Opens name inside the folder root (or name as a full NT path when root is null).
-NTSTATUS OpenRelative(const char* site, HANDLE root, const std::wstring& name, ACCESS_MASK access,
-                      ULONG share, ULONG disposition, ULONG options, unique_file& opened,
-                      PSECURITY_DESCRIPTOR descriptor = nullptr) {
+constexpr NTSTATUS kNameInvalid = static_cast<NTSTATUS>(0xC0000033L);
+
+// Opens name inside the folder root with exactly these options. A name is one name, never a path below root.
+NTSTATUS OpenNative(const char* site, HANDLE root, const std::wstring& name, ACCESS_MASK access, ULONG share,
+                    ULONG disposition, ULONG options, unique_file& opened, PSECURITY_DESCRIPTOR descriptor) {
     (void)site;  // named for the fault injection only
     opened.reset();
     const Native& nt = Ntdll();
     if (!nt.createFile) return Reported(kNotImplemented);
+    if (name.find_first_of(L"\\/") != std::wstring::npos) return Reported(kNameInvalid);
     UNICODE_STRING text;
     text.Buffer = const_cast<PWSTR>(name.c_str());
     text.Length = static_cast<USHORT>(name.size() * sizeof(wchar_t));
@@ -85,10 +87,17 @@ NTSTATUS OpenRelative(const char* site, HANDLE root, const std::wstring& name, A
     const NTSTATUS status = QUON_FALLIBLE(
         site, kAccessDenied, ERROR_ACCESS_DENIED,
         nt.createFile(&handle, access | SYNCHRONIZE, &attributes, &io, nullptr, FILE_ATTRIBUTE_NORMAL, share,
-                      disposition, options | FILE_SYNCHRONOUS_IO_NONALERT | FILE_OPEN_REPARSE_POINT, nullptr,
-                      0));
+                      disposition, options | FILE_SYNCHRONOUS_IO_NONALERT, nullptr, 0));
     if (NT_SUCCESS(status)) opened.reset(handle);
     return Reported(status);
+}
+
+// Opens name inside the folder root as itself: a link is opened, not what it leads to.
+NTSTATUS OpenRelative(const char* site, HANDLE root, const std::wstring& name, ACCESS_MASK access,
+                      ULONG share, ULONG disposition, ULONG options, unique_file& opened,
+                      PSECURITY_DESCRIPTOR descriptor = nullptr) {
+    return OpenNative(site, root, name, access, share, disposition, options | FILE_OPEN_REPARSE_POINT, opened,
+                      descriptor);
 }
 
 NTSTATUS QueryInformation(const char* site, HANDLE handle, void* buffer, ULONG size,
@@ -342,11 +351,21 @@ unique_file HeldFolder::OpenFile(const std::string& name, DWORD access, DWORD sh
         ::SetLastError(ERROR_INVALID_HANDLE);
         return file;
     }
-    const ULONG nativeDisposition = disposition == CREATE_NEW ? FILE_CREATE : FILE_OPEN;
-    const NTSTATUS status = OpenRelative("NtCreateFile(held)", handle_.get(), Wide(name), access, share,
-                                         nativeDisposition, FILE_NON_DIRECTORY_FILE, file);
-    // Opened as an empty handle type: callers test it as they test CreateFileW's.
-    if (!NT_SUCCESS(status)) file.reset();
+    const std::wstring wide = Wide(name);
+    if (disposition == CREATE_NEW) {
+        OpenRelative("NtCreateFile(held)", handle_.get(), wide, access, share, FILE_CREATE,
+                     FILE_NON_DIRECTORY_FILE, file);
+        return file;
+    }
+    // An existing file is opened as the system serves it, so that a deduplicated or cloud file gives its
+    // bytes; what was reached must then be the file of this folder, not one that a link led to.
+    if (!NT_SUCCESS(OpenNative("NtCreateFile(held)", handle_.get(), wide, access, share, FILE_OPEN,
+                               FILE_NON_DIRECTORY_FILE, file, nullptr)))
+        return file;
+    if (!SamePlace(PlaceOf(file.get()), PlaceInside(place_, wide))) {
+        file.reset();
+        ::SetLastError(ERROR_ACCESS_DENIED);
+    }
     return file;
 }
 
