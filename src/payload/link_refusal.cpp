@@ -1,6 +1,5 @@
 #include "payload/link_refusal.h"
 
-#include "platform/os/file_links.h"
 #include "platform/os/held_folder.h"
 #include "state/shared_state.h"
 
@@ -18,12 +17,6 @@ void ShowLinkRefused(const std::string& path, bool warning) {
         state::ShowWarning(english, russian);
     else
         state::ShowError(english, russian);
-}
-
-bool RefusedAsLink(const std::string& path, bool warning) {
-    if (!platform::IsRedirected(path)) return false;
-    ShowLinkRefused(path, warning);
-    return true;
 }
 
 bool RefusedFolderWay(const std::string& folder, bool warning) {
