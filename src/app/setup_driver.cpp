@@ -13,6 +13,7 @@
 #include "lang/entry_names.h"
 #include "lang/lang_unit.h"
 #include "osinfo/os_description.h"
+#include "payload/held_places.h"
 #include "payload/install_files.h"
 #include "payload/link_refusal.h"
 #include "platform/os/file_system.h"
@@ -120,12 +121,19 @@ bool PrepareSetup() {
     }
     if (!ProductNotRunning()) RequestProductQuit();
     platform::TraceLaunchStep("product_probe");
+    // A proposed folder that leads elsewhere is not written to: the user is warned, and the wizard opens on
+    // the default folder, where the user may choose another one. The modules would be written through it.
+    if (payload::RefusedFolderWay(InstallDir, true)) {
+        InstallDir = integration::DefaultInstallDir();
+        if (payload::RefusedFolderWay(InstallDir)) return false;
+    }
     PreviousInstallDir = InstallDir;
-    if (payload::RefusedAsLink(InstallDir)) return false;  // the modules would be written through it
     if (!platform::IsExistingFolder(InstallDir) && !platform::CreateProductFolder(InstallDir)) {
         ShowError("Can't create " + InstallDir + ".", "Не удаётся создать папку " + InstallDir + ".");
         return false;
     }
+    // From here the installation and language folders stay held until the run ends.
+    payload::KeepHeldFolders(true);
     platform::TraceLaunchStep("install_folder");
     LangFileList = kLangModuleList;
     payload::FileList = LangFileList;
@@ -145,6 +153,11 @@ bool PrepareSetup() {
 }
 
 void FinishSetup() {
+    // The run ends here: the folders it held are let go, whichever way it ends.
+    platform::scope_exit release([] {
+        payload::ReleaseHeldFolders();
+        payload::KeepHeldFolders(false);
+    });
     if (!InstallConfirmed) {
         lang::CloseLanguageFile();
         return;

@@ -42,6 +42,14 @@ std::string ExistingInstallFolder() {
 
 }  // namespace
 
+namespace {
+
+std::string DefaultFolder;
+
+}  // namespace
+
+const std::string& DefaultInstallDir() { return DefaultFolder; }
+
 bool DiscoverEnvironment() {
     using namespace state;
     CommonProgramsDir.clear();
@@ -82,6 +90,8 @@ bool DiscoverEnvironment() {
     UserMenuDirRu = UserProgramsDir + ProgNameLocal + "\\";
 
     InstallDir = programFiles + ProgName;
+    DefaultFolder = InstallDir;
+    AddBackslash(DefaultFolder);
     const std::string existing = ExistingInstallFolder();
     if (!existing.empty()) InstallDir = existing;
     AddBackslash(InstallDir);

@@ -9,5 +9,8 @@ extern std::string UserMenuDirRu;
 
 // False only after its own error box.
 bool DiscoverEnvironment();
+// The folder proposed when no earlier installation names one (Program Files and the product's name, with a
+// final "\"); known once DiscoverEnvironment has run.
+const std::string& DefaultInstallDir();
 
 }  // namespace quon::integration

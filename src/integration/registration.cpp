@@ -15,6 +15,7 @@
 #include "integration/plain_name.h"
 #include "lang/entry_names.h"
 #include "lang/lang_unit.h"
+#include "payload/held_places.h"
 #include "payload/install_files.h"
 #include "platform/os/file_system.h"
 #include "platform/os/errors.h"
@@ -119,7 +120,7 @@ bool RegisterProduct(bool desktopShortcut, int missingFiles) {
     // would name nothing: it gets no entry and no links, and no completion box. The payload has named every
     // file it could not write; one that is gone all the same (or cannot be seen) is named here.
     for (const std::string& file : {uninstaller, product}) {
-        if (complete && !platform::IsExistingFile(file)) {
+        if (complete && !payload::IsInstalledFile(file)) {
             payload::ShowCantInstall(file);
             installed = complete = false;
         }

@@ -10,6 +10,7 @@
 #include "lang/lang_unit.h"
 #include "payload/carried_digests.h"
 #include "payload/file_list_rules.h"
+#include "payload/held_places.h"
 #include "payload/link_refusal.h"
 #include "payload/payload_files.h"
 #include "payload/version_info.h"
@@ -18,6 +19,7 @@
 #include "platform/os/errors.h"
 #include "platform/os/file_system.h"
 #include "platform/os/folder_rights.h"
+#include "platform/os/handles.h"
 #include "platform/os/pause.h"
 #include "platform/os/resources.h"
 #include "platform/os/stopwatch.h"
@@ -46,7 +48,7 @@ constexpr DWORD kFileWaitMs = 128;
 constexpr int kMaxExtraFileWaits = 40;
 
 // The setup's own copy goes as itself: should a link have taken its place meanwhile, never what it leads to.
-void RemoveOwnCopy(const std::string& temp) { platform::RemoveStaleFile(temp); }
+void RemoveOwnCopy(const platform::HeldFolder& folder, const std::string& temp) { folder.RemoveStale(temp); }
 
 std::string ProgressTitle() {
     if (lang::CurrentModuleIndex >= 0) return lang::LangString(lang::entry::kFilesInstall) + "...";
@@ -60,36 +62,38 @@ struct VersionVerdict {
     std::string installedText;
 };
 
-// The new version is read from the temporary copy first, then the installed one from dest.
-VersionVerdict CompareVersions(VersionCarrier carrier, const std::string& temp, const std::string& dest) {
+// One version of a file in the held folder; the file is opened for reading only, with no sharing, and closed
+// again, so that it can be replaced at once.
+int IntegerVersion(VersionCarrier carrier, const platform::HeldFolder& folder, const std::string& name,
+                   const std::string& shownName) {
+    if (!folder.IsExistingFile(name)) return 0;
+    return ReadIntegerVersion(carrier, folder.OpenFile(name, GENERIC_READ, 0, OPEN_EXISTING), shownName);
+}
+
+std::string ExeVersion(const platform::HeldFolder& folder, const std::string& name) {
+    if (!folder.IsExistingFile(name)) return {};
+    return ReadExeFileVersion(folder.OpenFile(name, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING));
+}
+
+// The new version is read from the temporary copy first, then the installed one, both inside the held folder.
+VersionVerdict CompareVersions(VersionCarrier carrier, const platform::HeldFolder& folder,
+                               const std::string& temp, const std::string& name) {
     VersionVerdict v;
-    auto numbers = [&v](int fresh, int installed) {
-        v.older = installed > fresh;
-        v.newText = std::to_string(fresh);
-        v.installedText = std::to_string(installed);
-    };
-    switch (carrier) {
-        case VersionCarrier::kExe:
-            v.newText = GetExeFileVersion(temp);
-            v.installedText = GetExeFileVersion(dest);
-            v.older = IsOlderExeVersion(v.newText, v.installedText);
-            break;
-        case VersionCarrier::kPak:
-            numbers(GetPakVersion(temp), GetPakVersion(dest));
-            break;
-        case VersionCarrier::kSoundBank:
-            numbers(GetSoundBankVersion(temp), GetSoundBankVersion(dest));
-            break;
-        case VersionCarrier::kCok:
-            numbers(GetCokVersion(temp), GetCokVersion(dest));
-            break;
-        case VersionCarrier::kLang:
-            // The reference list (a "!" in its name) has no version and is never read for one.
-            if (IsComparedLangName(dest)) numbers(GetLangFileVersion(temp), GetLangFileVersion(dest));
-            break;
-        case VersionCarrier::kNone:
-            break;
+    const std::string dest = folder.Path() + name;
+    if (carrier == VersionCarrier::kExe) {
+        v.newText = ExeVersion(folder, temp);
+        v.installedText = ExeVersion(folder, name);
+        v.older = IsOlderExeVersion(v.newText, v.installedText);
+        return v;
     }
+    // The reference list (a "!" in its name) has no version and is never read for one.
+    if (carrier == VersionCarrier::kNone || (carrier == VersionCarrier::kLang && !IsComparedLangName(dest)))
+        return v;
+    const int fresh = IntegerVersion(carrier, folder, temp, folder.Path() + temp);
+    const int installed = IntegerVersion(carrier, folder, name, dest);
+    v.older = installed > fresh;
+    v.newText = std::to_string(fresh);
+    v.installedText = std::to_string(installed);
     return v;
 }
 
@@ -100,34 +104,36 @@ namespace {
 // One file in three steps, the same for every file: write the complete copy, decide whether it replaces
 // the installed file, give it the real name. Returns kFailed at the first step that fails, with the copy
 // dealt with; reported says whether that failure has shown a box of its own (a link refused).
-FileOutcome PlaceFile(const std::string& resName, const std::string& fileType, const std::string& dest,
-                      bool compare, const std::function<void()>& whileFlushing, bool& reported) {
+FileOutcome PlaceFile(const platform::HeldFolder& folder, const std::string& resName,
+                      const std::string& fileType, const std::string& name, bool compare,
+                      const std::function<void()>& whileFlushing, bool& reported) {
     // A missing resource writes nothing: an installed file stays as it is. The bytes are written from where
     // the program's image holds them, so no file needs memory of its own size.
     platform::ResourceView bytes;
     if (!platform::FindResourceView(resName, fileType, bytes)) return FileOutcome::kFailed;
     const VersionCarrier carrier = CarrierOf(fileType);
-    const std::string temp = TemporaryName(dest);
+    const std::string temp = TemporaryName(name);
     // Nothing is written or removed through a link under either name; a copy left by an earlier run goes
     // first, as itself, so that the new one is made new.
-    if (RefusedAsLink(dest)) {
+    if (folder.LeadsElsewhere(name)) {
+        ShowLinkRefused(folder.Path() + name);
         reported = true;
         return FileOutcome::kFailed;
     }
-    switch (platform::RemoveStaleFile(temp)) {
+    switch (folder.RemoveStale(temp)) {
         case platform::StaleRemoval::kGone:
             break;
         case platform::StaleRemoval::kLeadsElsewhere:
-            ShowLinkRefused(temp);
+            ShowLinkRefused(folder.Path() + temp);
             reported = true;
             return FileOutcome::kFailed;
         case platform::StaleRemoval::kFailed:
             return FileOutcome::kFailed;
     }
-    const bool installed = platform::IsExistingFile(dest);
+    const bool installed = folder.IsExistingFile(name);
     const bool compared = installed && compare && carrier != VersionCarrier::kNone;
     // A type without a version is refused up front where an overwrite would be refused.
-    if (installed && !compared && !CanReplaceInstalled(dest)) return FileOutcome::kFailed;
+    if (installed && !compared && !CanReplaceInstalled(folder, name)) return FileOutcome::kFailed;
 
     // Even a fresh file takes its name only once all its bytes are on disk: a setup that is stopped
     // meanwhile leaves no partial file under the real name.
@@ -138,9 +144,9 @@ FileOutcome PlaceFile(const std::string& resName, const std::string& fileType, c
         if (whileFlushing) whileFlushing();
         intact = IsAsRecorded(resName, fileType, bytes);
     };
-    if (!WriteWholeFile(temp, bytes.data, bytes.size, flushing)) return FileOutcome::kFailed;
+    if (!WriteWholeFile(folder, temp, bytes.data, bytes.size, flushing)) return FileOutcome::kFailed;
     if (!intact) {
-        RemoveOwnCopy(temp);
+        RemoveOwnCopy(folder, temp);
         ShowDamagedSetup(dest);
         reported = true;
         return FileOutcome::kFailed;
@@ -148,23 +154,37 @@ FileOutcome PlaceFile(const std::string& resName, const std::string& fileType, c
 
     bool asked = false;
     if (compared) {
-        const VersionVerdict verdict = CompareVersions(carrier, temp, dest);
+        const VersionVerdict verdict = CompareVersions(carrier, folder, temp, name);
         if (verdict.older) {
             progress::HideProgress();
             asked = true;
-            if (AskReplaceOlder(dest, verdict.newText, verdict.installedText) != IDYES) {
-                RemoveOwnCopy(temp);
+            if (AskReplaceOlder(folder.Path() + name, verdict.newText, verdict.installedText) != IDYES) {
+                RemoveOwnCopy(folder, temp);
                 progress::ShowProgress("", "");
                 return FileOutcome::kKept;
             }
         }
     }
 
-    const bool named = installed ? ReplaceInstalled(temp, dest) : NameFreshFile(temp, dest);
+    const bool named = installed ? ReplaceInstalled(folder, temp, name) : NameFreshFile(folder, temp, name);
     if (asked) progress::ShowProgress("", "");
     // After a failed replacement of a compared file its complete copy stays beside it; no other copy stays.
-    if (!named && !compared) RemoveOwnCopy(temp);
+    if (!named && !compared) RemoveOwnCopy(folder, temp);
     return named ? FileOutcome::kWritten : FileOutcome::kFailed;
+}
+
+// The folder of dest as the run holds it, or, for a folder that the run does not hold, held for this one file
+// (in local). Null, with the refusal shown when reported is set, when it cannot be held.
+const platform::HeldFolder* FolderOf(const std::string& folderPath, platform::HeldFolder& local,
+                                     bool& reported) {
+    if (const platform::HeldFolder* held = HeldFolderAt(folderPath)) return held;
+    std::string where;
+    const platform::FolderCheck check = platform::HeldFolder::Open(folderPath, local, where);
+    if (check == platform::FolderCheck::kLeadsElsewhere) {
+        ShowLinkRefused(where);
+        reported = true;
+    }
+    return check == platform::FolderCheck::kHeld ? &local : nullptr;
 }
 
 }  // namespace
@@ -174,7 +194,13 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
     bool reported = false;
     FileOutcome outcome = FileOutcome::kFailed;
     try {
-        outcome = PlaceFile(resName, fileType, dest, compare, whileFlushing, reported);
+        const std::size_t sep = dest.find_last_of('\\');
+        platform::HeldFolder local;
+        const platform::HeldFolder* folder =
+            sep == std::string::npos ? nullptr : FolderOf(dest.substr(0, sep + 1), local, reported);
+        if (folder)
+            outcome =
+                PlaceFile(*folder, resName, fileType, dest.substr(sep + 1), compare, whileFlushing, reported);
     } catch (const platform::Error&) {
         outcome = FileOutcome::kFailed;
     }
@@ -198,7 +224,12 @@ void WaitForFile(const std::string& dest, FileOutcome outcome,
     const DWORD spent = pause.ElapsedMs();
     if (spent < kFileWaitMs) platform::Pause(kFileWaitMs - spent);
     if (outcome == FileOutcome::kFailed) return;
-    for (int i = 0; i < kMaxExtraFileWaits && !platform::IsExistingFile(dest); ++i)
+    // Asked of the folder that the file was written in, never of the path again.
+    const std::size_t sep = dest.find_last_of('\\');
+    const platform::HeldFolder* folder =
+        sep == std::string::npos ? nullptr : HeldFolderAt(dest.substr(0, sep + 1));
+    if (!folder) return;
+    for (int i = 0; i < kMaxExtraFileWaits && !folder->IsExistingFile(dest.substr(sep + 1)); ++i)
         platform::Pause(kFileWaitMs);
 }
 
@@ -216,18 +247,29 @@ bool InstallFiles() {
     progress::SetProgressPosition(0);
     progress::SetProgressRange(count);
 
-    // The folders themselves are never links: a junction higher up their path is.
-    if (RefusedAsLink(state::InstallDir)) {
+    // Both folders are checked from the volume root and held from here on: every file goes relative to them.
+    const bool keep = KeepsHeldFolders();
+    platform::scope_exit release([keep] {
+        if (!keep) ReleaseHeldFolders();
+    });
+    std::string where;
+    const platform::FolderCheck install = HoldInstallFolder(where);
+    if (install == platform::FolderCheck::kLeadsElsewhere) {
         progress::HideProgress();
+        ShowLinkRefused(where);
         return false;
     }
     if (FileList.find(".lng;") != std::string::npos) {
         const std::string folder = state::InstallDir + "language\\";
-        if (RefusedAsLink(folder)) {
+        const platform::FolderCheck language = install == platform::FolderCheck::kHeld
+                                                   ? HoldLanguageFolder(where)
+                                                   : platform::FolderCheck::kFailed;
+        if (language == platform::FolderCheck::kLeadsElsewhere) {
             progress::HideProgress();
+            ShowLinkRefused(where);
             return false;
         }
-        if (!platform::IsExistingFolder(folder) && !platform::CreateProductFolder(folder)) {
+        if (language != platform::FolderCheck::kHeld) {
             progress::HideProgress();
             state::ShowError("Can't create " + folder + ".", "Не удаётся создать папку " + folder + ".");
             return false;

@@ -1,6 +1,6 @@
 #include "payload/link_refusal.h"
 
-#include "platform/os/file_links.h"
+#include "platform/os/held_folder.h"
 #include "state/shared_state.h"
 
 namespace quon::payload {
@@ -19,9 +19,12 @@ void ShowLinkRefused(const std::string& path, bool warning) {
         state::ShowError(english, russian);
 }
 
-bool RefusedAsLink(const std::string& path, bool warning) {
-    if (!platform::IsRedirected(path)) return false;
-    ShowLinkRefused(path, warning);
+bool RefusedFolderWay(const std::string& folder, bool warning) {
+    platform::HeldFolder held;
+    std::string where;
+    if (platform::HeldFolder::Open(folder, held, where) != platform::FolderCheck::kLeadsElsewhere)
+        return false;
+    ShowLinkRefused(where, warning);
     return true;
 }
 

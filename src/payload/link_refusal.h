@@ -9,7 +9,8 @@ namespace quon::payload {
 // Tells the user that path is a link the setup does not write through: an error box, or a warning box where
 // the user can choose again.
 void ShowLinkRefused(const std::string& path, bool warning = false);
-// True, after ShowLinkRefused, when path leads elsewhere.
-bool RefusedAsLink(const std::string& path, bool warning = false);
+// True, after ShowLinkRefused of the folder that leads elsewhere, when folder or a folder on its way from the
+// volume root is a link. A part of the way that is not there yet is no link.
+bool RefusedFolderWay(const std::string& folder, bool warning = false);
 
 }  // namespace quon::payload

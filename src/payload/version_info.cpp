@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <new>
 
-#include "lang/module_file.h"
 #include "payload/lang_version_text.h"
 #include "payload/payload_files.h"
 #include "platform/os/file_system.h"
@@ -18,9 +17,7 @@ namespace {
 
 // The fixed-offset readers: an unsigned little-endian field of width bytes at offset; 0 whenever it cannot
 // be read whole.
-int ReadFixedField(const std::string& fileName, LONG offset, DWORD width) {
-    if (!platform::IsExistingFile(fileName)) return 0;
-    const platform::unique_file file = platform::OpenFile(fileName, GENERIC_READ, 0, OPEN_EXISTING);
+int ReadFixedField(const platform::unique_file& file, LONG offset, DWORD width) {
     if (!file) return 0;
     unsigned char bytes[2] = {0, 0};
     if (!platform::ReadAt(file, offset, bytes, width)) return 0;
@@ -32,21 +29,12 @@ void ShowLangFileVersionError(const std::string& fileName) {
                      "Не удаётся работать с файлом языковой поддержки " + fileName);
 }
 
-}  // namespace
-
-int GetPakVersion(const std::string& fileName) { return ReadFixedField(fileName, 6, 2); }
-
-int GetCokVersion(const std::string& fileName) { return ReadFixedField(fileName, 5, 2); }
-
-int GetSoundBankVersion(const std::string& fileName) { return ReadFixedField(fileName, 6, 1); }
-
-int GetLangFileVersion(const std::string& fileName) {
-    if (!platform::IsExistingFile(fileName)) return 0;
+int ReadLangVersion(const platform::unique_file& file, const std::string& fileName) {
     std::int32_t version = 0;
     bool read = false;
     try {
         std::string text;
-        read = lang::ReadModuleFileOnce(fileName, text) && TryReadLangVersion(text, version);
+        read = file && platform::ReadFromStart(file, text) && TryReadLangVersion(text, version);
     } catch (const std::bad_alloc&) {
         read = false;  // no memory for the text
     }
@@ -55,6 +43,55 @@ int GetLangFileVersion(const std::string& fileName) {
         return 0;
     }
     return version;
+}
+
+// The file at fileName, opened for reading only with no sharing; nothing when there is no file.
+platform::unique_file OpenExistingFile(const std::string& fileName) {
+    if (!platform::IsExistingFile(fileName)) return {};
+    return platform::OpenFile(fileName, GENERIC_READ, 0, OPEN_EXISTING);
+}
+
+}  // namespace
+
+int ReadIntegerVersion(VersionCarrier carrier, const platform::unique_file& file,
+                       const std::string& fileName) {
+    switch (carrier) {
+        case VersionCarrier::kPak:
+            return ReadFixedField(file, 6, 2);
+        case VersionCarrier::kCok:
+            return ReadFixedField(file, 5, 2);
+        case VersionCarrier::kSoundBank:
+            return ReadFixedField(file, 6, 1);
+        case VersionCarrier::kLang:
+            return ReadLangVersion(file, fileName);
+        case VersionCarrier::kExe:
+        case VersionCarrier::kNone:
+            break;
+    }
+    return 0;
+}
+
+std::string ReadExeFileVersion(const platform::unique_file& file) {
+    return platform::ReadVersionString(file, "FileVersion");
+}
+
+int GetPakVersion(const std::string& fileName) {
+    return ReadIntegerVersion(VersionCarrier::kPak, OpenExistingFile(fileName), fileName);
+}
+
+int GetCokVersion(const std::string& fileName) {
+    return ReadIntegerVersion(VersionCarrier::kCok, OpenExistingFile(fileName), fileName);
+}
+
+int GetSoundBankVersion(const std::string& fileName) {
+    return ReadIntegerVersion(VersionCarrier::kSoundBank, OpenExistingFile(fileName), fileName);
+}
+
+int GetLangFileVersion(const std::string& fileName) {
+    if (!platform::IsExistingFile(fileName)) return 0;
+    return ReadIntegerVersion(VersionCarrier::kLang,
+                              platform::OpenFile(fileName, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING),
+                              fileName);
 }
 
 std::string GetExeFileVersion(const std::string& fileName) {

@@ -35,7 +35,8 @@ list(APPEND QUON_E2E_SCENARIOS
     UntrustedPlaces en_US.UTF-8 Untrusted.PlantedModuleLinkAndDotDotPathChangeNothingOutside
 )
 list(APPEND QUON_E2E_SCENARIOS
-    UntrustedFolderLink en_US.UTF-8 Untrusted.AnInstallationFolderThatIsALinkIsRefusedBeforeAnythingIsWritten
+    UntrustedFolderLink en_US.UTF-8 Untrusted/RefusedProposedFolderTest.*/FolderIsALink
+    UntrustedLinkAbove en_US.UTF-8 Untrusted/RefusedProposedFolderTest.*/LinkAboveTheFolder
 )
 # Folders typed with spaces or dots at the end, device names, names no folder may have, a link.
 list(APPEND QUON_E2E_SCENARIOS

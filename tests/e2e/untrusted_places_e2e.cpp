@@ -85,28 +85,56 @@ TEST(Untrusted, PlantedModuleLinkAndDotDotPathChangeNothingOutside) {
     EXPECT_TRUE(quon::test::RemoveHostLink(dir + "qnac.3bs0"));
 }
 
-// The earlier installation's folder, named by its uninstall entry, has become a link to another product's
-// folder: the setup says so before it writes anything, and the other product keeps its uninstaller.
-TEST(Untrusted, AnInstallationFolderThatIsALinkIsRefusedBeforeAnythingIsWritten) {
+struct ProposedCase {
+    const char* name;
+    const char* link;   // made a link to the other product's folder
+    const char* named;  // the folder that the warning names
+};
+
+void PrintTo(const ProposedCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedProposedFolderTest : public ::testing::TestWithParam<ProposedCase> {};
+
+// The earlier installation's folder, named by its uninstall entry, leads into another product's folder: the
+// folder itself has become a link, or C:\Apps above it was renamed away and a link put in its place. The
+// setup says so, writes nothing there, and opens the wizard on the default folder, where the user may choose
+// another.
+TEST_P(RefusedProposedFolderTest, TheWizardOpensOnTheDefaultFolderAndNothingIsWrittenThere) {
     const std::string other = "C:\\Other Product\\";
     ASSERT_TRUE(::CreateDirectoryA("C:\\Apps", nullptr) || DirExists("C:\\Apps"));
     ASSERT_TRUE(::CreateDirectoryA(other.c_str(), nullptr));
+    ASSERT_TRUE(::CreateDirectoryA((other + "Quon").c_str(), nullptr));
     ASSERT_TRUE(WriteFile(other + "uninstall.exe", "another product's uninstaller"));
-    ASSERT_TRUE(quon::test::MakeHostLink("C:\\Apps\\Quon", other));
+    if (std::string(GetParam().link) == "C:\\Apps") {
+        ASSERT_TRUE(::RemoveDirectoryA("C:\\Apps"));
+    }
+    ASSERT_TRUE(quon::test::MakeHostLink(GetParam().link, other));
     RegSetString(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString", "C:\\Apps\\Quon\\uninstall.exe");
 
     SetupSession s;
     ASSERT_TRUE(s.Start());
     MessageBoxInfo box = s.WaitForBox(60000);
     ASSERT_NE(box.window, nullptr);
-    EXPECT_EQ(box.text, quon::test::LinkRefusedText("C:\\Apps\\Quon\\"));
+    EXPECT_EQ(box.text, quon::test::LinkRefusedText(GetParam().named));
     pilot::AnswerMessageBox(box.window, IDOK);
+    Wizard w = s.WaitForWizard();
+    ASSERT_NE(w.form, nullptr) << "the user can choose another folder";
+    GoToOptions(w);
+    EXPECT_EQ(pilot::WindowText(w.PathEdit()), DefaultInstallDir());
+    pilot::Click(w.CancelButton());
     ASSERT_TRUE(s.WaitForExit());
-    EXPECT_EQ(pilot::FindProcessWindow(s.run().pid(), "TSetupForm"), nullptr);
-    EXPECT_EQ(ListFolder(other), std::vector<std::string>{"uninstall.exe"});
+    EXPECT_TRUE(FileExists(DefaultInstallDir() + "language\\English.lng"));
+    EXPECT_EQ(ListFolder(other), (std::vector<std::string>{"Quon", "uninstall.exe"}));
+    EXPECT_EQ(ListFolder(other + "Quon"), std::vector<std::string>{});
     EXPECT_EQ(ReadFile(other + "uninstall.exe"), "another product's uninstaller");
-    EXPECT_TRUE(quon::test::RemoveHostLink("C:\\Apps\\Quon"));
+    EXPECT_TRUE(quon::test::RemoveHostLink(GetParam().link));
 }
+
+INSTANTIATE_TEST_SUITE_P(Untrusted, RefusedProposedFolderTest,
+                         ::testing::Values(ProposedCase{"FolderIsALink", "C:\\Apps\\Quon",
+                                                        "C:\\Apps\\Quon\\"},
+                                           ProposedCase{"LinkAboveTheFolder", "C:\\Apps", "C:\\Apps\\"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quon::e2e

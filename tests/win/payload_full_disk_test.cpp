@@ -23,13 +23,28 @@ protected:
                             unixDir_ + ".status"))
             GTEST_SKIP() << "no small drive: mounting a tmpfs needs a host where this user may mount";
         mounted_ = true;
-        winDir_ = WinPath(unixDir_) + "\\";
+        // The small drive gets a letter of its own: a folder on the way that a volume is mounted in is a
+        // reparse point, which the setup refuses anywhere on its way.
+        const DWORD used = ::GetLogicalDrives();
+        for (char letter = 'p'; letter <= 'y' && drive_.empty(); ++letter)
+            if (!(used & (1u << (letter - 'a')))) drive_ = std::string(1, letter);
+        char prefix[MAX_PATH] = {};
+        ASSERT_FALSE(drive_.empty());
+        ASSERT_GT(::GetEnvironmentVariableA("WINEPREFIX", prefix, MAX_PATH), 0u);
+        driveLink_ = std::string(prefix) + "/dosdevices/" + drive_ + ":";
+        ASSERT_TRUE(RunHostCommand("ln -s " + unixDir_ + " '" + driveLink_ + "'", unixDir_ + ".status"));
+        // Wine looks at its drives again at most once a second: until then a name on the small drive is
+        // told by its path through Z:, and the folder's place would change under the setup.
+        ::Sleep(1500);
+        winDir_ = drive_ + ":\\";
         ASSERT_TRUE(quon::test::DirExists(winDir_)) << winDir_;
-        // A folder on the small drive: the mounted folder itself is a reparse point, which the setup refuses.
         ASSERT_TRUE(quon::test::MakeFolder(winDir_ + "Quon"));
         state::InstallDir = winDir_ + "Quon\\";
     }
     void TearDown() override {
+        if (!driveLink_.empty()) {
+            EXPECT_TRUE(RunHostCommand("rm -f '" + driveLink_ + "'", unixDir_ + ".status")) << driveLink_;
+        }
         if (mounted_) {
             EXPECT_TRUE(
                 RunHostCommand("umount -l " + unixDir_ + " && rmdir " + unixDir_, unixDir_ + ".status"))
@@ -60,6 +75,8 @@ protected:
 
     std::string unixDir_;
     std::string winDir_;
+    std::string drive_;
+    std::string driveLink_;
     bool mounted_ = false;
 };
 

@@ -3,7 +3,9 @@
 // a junction or a symbolic link; it shows a link to a folder by its attribute, a link to a file only by where
 // opening it leads.
 #include "payload/install_files.h"
+#include "platform/os/held_folder.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -57,6 +59,10 @@ public:
     std::string root_;
     std::vector<std::string> links_;
 };
+
+int CountOf(const std::string& fileList) {
+    return static_cast<int>(std::count(fileList.begin(), fileList.end(), ';'));
+}
 
 // The installed bank has the new one's version, so that only the temporary copy stands between them.
 std::string SameVersionBank() { return ResourceBytes("PTBANK", "3BS") + "installed"; }
@@ -130,19 +136,71 @@ INSTANTIATE_TEST_SUITE_P(
                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A link higher up the path, as Windows' own compatibility junctions are, leads the folder as a whole: the
-// files are where it leads, complete.
-TEST_F(LinkTest, FilesBehindALinkHigherUpAreComplete) {
-    ASSERT_TRUE(MakeFolder(root_ + "real"));
-    ASSERT_TRUE(MakeFolder(root_ + "real\\inst"));
-    Link(root_ + "up", root_ + "real");
+// A link higher up the path (C:\Apps a link to a system folder, the folder typed as C:\Apps\Quon) is refused
+// like the folder itself: it is named, and nothing is written where it leads.
+TEST_F(LinkTest, ALinkHigherUpIsRefusedAndNothingIsWrittenWhereItLeads) {
+    ASSERT_TRUE(MakeFolder(Victim() + "inst"));
+    Link(root_ + "up", Victim());
     state::InstallDir = root_ + "up\\inst\\";
+    const auto before = VictimFiles();
     FileList = "ptoldexe.exe;ptlang.lng;";
-    ASSERT_TRUE(InstallFiles());
-    EXPECT_TRUE(ui_.boxes.empty());
-    EXPECT_TRUE(HasBytes(root_ + "real\\inst\\ptoldexe.exe", ResourceBytes("PTOLDEXE", "EXE")));
-    EXPECT_TRUE(HasBytes(root_ + "real\\inst\\language\\ptlang.lng", ResourceBytes("PTLANG", "LNG")));
+    EXPECT_FALSE(InstallFiles());
+    ASSERT_EQ(ui_.boxes.size(), 1u);
+    EXPECT_EQ(ui_.boxes[0].text, LinkRefusedText(root_ + "up\\"));
+    EXPECT_EQ(VictimFiles(), before);
+    EXPECT_FALSE(FileExists(Victim() + "inst\\ptoldexe.exe"));
+    EXPECT_FALSE(quon::test::DirExists(Victim() + "inst\\language"));
 }
+
+struct SwapCase {
+    const char* name;
+    const char* fileList;
+    const char* swapped;  // the folder under the installation folder that is swapped ("" for itself)
+};
+
+void PrintTo(const SwapCase& c, std::ostream* os) { *os << c.name; }
+
+class SwappedFolderTest : public LinkTest, public ::testing::WithParamInterface<SwapCase> {
+public:
+    void TearDown() override {
+        platform::AfterFolderCheck = nullptr;
+        LinkTest::TearDown();
+    }
+};
+
+// Once a folder was checked it is swapped for a link into the other place, from outside (Windows refuses to
+// move a held folder; Wine lets another host process do it): the files go relative to the folder that was
+// checked, and nothing is written where the link leads.
+TEST_P(SwappedFolderTest, NothingIsWrittenThroughTheLink) {
+    const std::string folder = Path(GetParam().swapped);
+    if (*GetParam().swapped) {
+        ASSERT_TRUE(MakeFolder(folder));
+    }
+    const std::string host = quon::test::HostPath(folder), moved = quon::test::HostPath(root_ + "moved");
+    const std::string victim = quon::test::HostPath(Victim());
+    const auto before = VictimFiles();
+    bool swapped = false;
+    platform::AfterFolderCheck = [&](const std::string& held) {
+        if (held != folder || swapped) return;
+        swapped = quon::test::RunHostCommand(
+            "mv '" + host + "' '" + moved + "' && ln -s '" + victim + "' '" + host + "'", moved + ".status");
+        if (swapped) links_.push_back(folder);
+    };
+    FileList = GetParam().fileList;
+    const bool listDone = InstallFiles();
+    platform::AfterFolderCheck = nullptr;
+    ASSERT_TRUE(swapped);
+    EXPECT_EQ(VictimFiles(), before) << "the other place kept every file and its bytes";
+    EXPECT_TRUE(!listDone || FailedFileCount == CountOf(GetParam().fileList))
+        << "nothing reported as installed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Swaps, SwappedFolderTest,
+    ::testing::Values(SwapCase{"InstallationFolder", "ptoldexe.exe;ptnote.txt;ptbank.3bs;", ""},
+                      SwapCase{"InstallationFolderBeforeItsLanguageFolder", "ptlang.lng;", ""},
+                      SwapCase{"LanguageFolder", "ptlang.lng;ptlang.lng;", "language\\"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A stale copy that is a plain file of the setup's own goes, and the new copy is made new.
 TEST_F(LinkTest, AStaleCopyIsReplacedByANewOne) {

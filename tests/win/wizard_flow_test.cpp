@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A folder that leads elsewhere (a junction, a link) is refused by name, in both languages, and the user may
 // choose again; a link higher up the path is fine.
-TEST_F(WizardFlowTest, AFolderThatIsALinkIsRefusedAndOneBelowALinkIsTaken) {
+TEST_F(WizardFlowTest, AFolderThatIsALinkOrLiesBelowOneIsRefused) {
     PlainScratchDir base;
     if (quon::test::HostPath(base.path() + "x").empty()) GTEST_SKIP() << "needs Wine's host paths";
     ASSERT_TRUE(quon::test::MakeFolder(base.path() + "other"));
@@ -208,13 +208,17 @@ TEST_F(WizardFlowTest, AFolderThatIsALinkIsRefusedAndOneBelowALinkIsTaken) {
         EXPECT_FALSE(InstallConfirmed);
         EXPECT_FALSE(form.Closed());
     }
+    // A link higher up (C:\Apps a link, C:\Apps\Quon typed) is named, and nothing is made where it leads.
     RussianUi = false;
     ui_.boxes.clear();
     Type(form.PathLabeledEdit, base.path() + "up\\Quon");
     Click(form.NextBitBtn);
-    EXPECT_TRUE(ui_.boxes.empty());
-    EXPECT_TRUE(InstallConfirmed);
-    EXPECT_TRUE(quon::test::DirExists(base.path() + "other\\Quon"));
+    ASSERT_EQ(ui_.boxes.size(), 1u);
+    EXPECT_EQ(ui_.boxes[0].text, quon::test::LinkRefusedText(base.path() + "up\\"));
+    EXPECT_EQ(ui_.boxes[0].type, kWarningType);
+    EXPECT_FALSE(InstallConfirmed);
+    EXPECT_FALSE(form.Closed());
+    EXPECT_FALSE(quon::test::DirExists(base.path() + "other\\Quon"));
     for (const char* link : {"Quon", "up"})
         EXPECT_TRUE(quon::test::RemoveHostLink(base.path() + link)) << link;
 }

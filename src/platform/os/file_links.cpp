@@ -88,11 +88,18 @@ bool IsAtOwnPlace(HANDLE handle, const std::wstring& path) {
 
 }  // namespace
 
+bool IsLinkReparseTag(unsigned long tag) { return IsReparseTagNameSurrogate(tag) != 0; }
+
 bool IsRedirected(const std::string& path) {
     const std::wstring wide = WithoutFinalBackslash(Wide(path));
     const DWORD attributes = ::GetFileAttributesW(wide.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return false;
-    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return true;
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+        // The listing tells the tag of a reparse point.
+        WIN32_FIND_DATAW found{};
+        const unique_hfind find(::FindFirstFileW(wide.c_str(), &found));
+        if (!find || IsLinkReparseTag(found.dwReserved0)) return true;
+    }
     const unique_file reached = OpenExisting(wide, FILE_READ_ATTRIBUTES, 0);
     // What cannot even be opened for its attributes cannot be written through either.
     return reached && !IsAtOwnPlace(reached.get(), wide);

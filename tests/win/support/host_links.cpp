@@ -62,7 +62,8 @@ std::string HostPath(const std::string& windowsPath) {
     const std::size_t sep = path.find_last_of('\\');
     if (sep == std::string::npos) return {};
     wchar_t folder[MAX_PATH] = {};
-    ::MultiByteToWideChar(CP_UTF8, 0, path.substr(0, sep).c_str(), -1, folder, MAX_PATH);
+    // A name right under a drive's root has the root as its folder ("C:\\", never "C:").
+    ::MultiByteToWideChar(CP_UTF8, 0, path.substr(0, sep == 2 ? 3 : sep).c_str(), -1, folder, MAX_PATH);
     char* hostFolder = unixName(folder);
     if (!hostFolder) return {};
     std::string host = std::string(hostFolder) + "/" + path.substr(sep + 1);

@@ -1,0 +1,29 @@
+// The installation folder and its language folder as the run holds them: each is checked once, from the
+// volume root, and held, so that every file of the run is written relative to the folder that was checked.
+#pragma once
+#include <string>
+
+#include "platform/os/held_folder.h"
+
+namespace quon::payload {
+
+// Holds InstallDir, unless it is held already (a changed InstallDir is held anew). On kLeadsElsewhere and
+// kMissing, where names the folder on the way that leads elsewhere or is missing.
+platform::FolderCheck HoldInstallFolder(std::string& where);
+// Holds InstallDir's "language" folder, made with the product's rights when it is not there; InstallDir must
+// be held.
+platform::FolderCheck HoldLanguageFolder(std::string& where);
+// The held folder whose path is folder (with its final "\"); nullptr when none is.
+const platform::HeldFolder* HeldFolderAt(const std::string& folder);
+
+// Whether path names an existing file, asked of the held folder that path lies in; of the path itself where
+// no folder that holds it is held.
+bool IsInstalledFile(const std::string& path);
+
+// While set, the folders stay held after InstallFiles, until ReleaseHeldFolders: the run holds them from the
+// preparation to its end. Otherwise InstallFiles releases what it held.
+void KeepHeldFolders(bool keep);
+bool KeepsHeldFolders();
+void ReleaseHeldFolders();
+
+}  // namespace quon::payload

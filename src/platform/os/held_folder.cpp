@@ -1,0 +1,459 @@
+#include "platform/os/held_folder.h"
+
+#include <winternl.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/os/fault_injection.h"
+#include "platform/os/folder_rights.h"
+#include "platform/os/wide_text.h"
+
+namespace quon::platform {
+
+std::function<void(const std::string& folder)> AfterFolderCheck;
+
+namespace {
+
+// The native calls that open and change a file relative to an open folder: all there since NT 4, and the
+// only way to do so on XP. ntdll is in every process; it is asked, never loaded.
+using NtCreateFileFn = NTSTATUS(NTAPI*)(PHANDLE, ACCESS_MASK, POBJECT_ATTRIBUTES, PIO_STATUS_BLOCK,
+                                        PLARGE_INTEGER, ULONG, ULONG, ULONG, ULONG, PVOID, ULONG);
+using NtInformationFn = NTSTATUS(NTAPI*)(HANDLE, PIO_STATUS_BLOCK, PVOID, ULONG, FILE_INFORMATION_CLASS);
+using StatusToErrorFn = ULONG(NTAPI*)(NTSTATUS);
+using NtQueryDirectoryFn = NTSTATUS(NTAPI*)(HANDLE, HANDLE, PVOID, PVOID, PIO_STATUS_BLOCK, PVOID, ULONG,
+                                            FILE_INFORMATION_CLASS, BOOLEAN, PUNICODE_STRING, BOOLEAN);
+
+struct Native {
+    NtCreateFileFn createFile = nullptr;
+    NtInformationFn queryInformation = nullptr;
+    NtInformationFn setInformation = nullptr;
+    StatusToErrorFn statusToError = nullptr;
+    NtQueryDirectoryFn queryDirectory = nullptr;
+};
+
+template <typename Fn>
+Fn NtdllFunction(HMODULE ntdll, const char* name) {
+    return reinterpret_cast<Fn>(reinterpret_cast<void*>(::GetProcAddress(ntdll, name)));
+}
+
+const Native& Ntdll() {
+    static const Native native = [] {
+        Native n;
+        const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+        if (!ntdll) return n;
+        n.createFile = NtdllFunction<NtCreateFileFn>(ntdll, "NtCreateFile");
+        n.queryInformation = NtdllFunction<NtInformationFn>(ntdll, "NtQueryInformationFile");
+        n.setInformation = NtdllFunction<NtInformationFn>(ntdll, "NtSetInformationFile");
+        n.statusToError = NtdllFunction<StatusToErrorFn>(ntdll, "RtlNtStatusToDosError");
+        n.queryDirectory = NtdllFunction<NtQueryDirectoryFn>(ntdll, "NtQueryDirectoryFile");
+        return n;
+    }();
+    return native;
+}
+
+constexpr NTSTATUS kAccessDenied = static_cast<NTSTATUS>(0xC0000022L);
+constexpr NTSTATUS kNameNotFound = static_cast<NTSTATUS>(0xC0000034L);
+constexpr NTSTATUS kPathNotFound = static_cast<NTSTATUS>(0xC000003AL);
+constexpr NTSTATUS kNotADirectory = static_cast<NTSTATUS>(0xC0000103L);
+constexpr NTSTATUS kNotImplemented = static_cast<NTSTATUS>(0xC0000002L);
+
+// The status as the thread's last error, for callers that read it as after a Win32 call.
+NTSTATUS Reported(NTSTATUS status) {
+    if (!NT_SUCCESS(status) && Ntdll().statusToError) ::SetLastError(Ntdll().statusToError(status));
+    return status;
+}
+
+bool IsMissing(NTSTATUS status) { return status == kNameNotFound || status == kPathNotFound; }
+
+constexpr NTSTATUS kNameInvalid = static_cast<NTSTATUS>(0xC0000033L);
+
+// Opens name inside the folder root with exactly these options. A name is one name, never a path below root.
+NTSTATUS OpenNative(const char* site, HANDLE root, const std::wstring& name, ACCESS_MASK access, ULONG share,
+                    ULONG disposition, ULONG options, unique_file& opened, PSECURITY_DESCRIPTOR descriptor) {
+    (void)site;  // named for the fault injection only
+    opened.reset();
+    const Native& nt = Ntdll();
+    if (!nt.createFile) return Reported(kNotImplemented);
+    if (name.find_first_of(L"\\/") != std::wstring::npos) return Reported(kNameInvalid);
+    UNICODE_STRING text;
+    text.Buffer = const_cast<PWSTR>(name.c_str());
+    text.Length = static_cast<USHORT>(name.size() * sizeof(wchar_t));
+    text.MaximumLength = text.Length;
+    OBJECT_ATTRIBUTES attributes;
+    InitializeObjectAttributes(&attributes, &text, OBJ_CASE_INSENSITIVE, root, descriptor);
+    IO_STATUS_BLOCK io{};
+    HANDLE handle = nullptr;
+    const NTSTATUS status = QUON_FALLIBLE(
+        site, kAccessDenied, ERROR_ACCESS_DENIED,
+        nt.createFile(&handle, access | SYNCHRONIZE, &attributes, &io, nullptr, FILE_ATTRIBUTE_NORMAL, share,
+                      disposition, options | FILE_SYNCHRONOUS_IO_NONALERT, nullptr, 0));
+    if (NT_SUCCESS(status)) opened.reset(handle);
+    return Reported(status);
+}
+
+// Opens name inside the folder root as itself: a link is opened, not what it leads to.
+NTSTATUS OpenRelative(const char* site, HANDLE root, const std::wstring& name, ACCESS_MASK access,
+                      ULONG share, ULONG disposition, ULONG options, unique_file& opened,
+                      PSECURITY_DESCRIPTOR descriptor = nullptr) {
+    return OpenNative(site, root, name, access, share, disposition, options | FILE_OPEN_REPARSE_POINT, opened,
+                      descriptor);
+}
+
+NTSTATUS QueryInformation(const char* site, HANDLE handle, void* buffer, ULONG size,
+                          FILE_INFORMATION_CLASS kind) {
+    (void)site;
+    const Native& nt = Ntdll();
+    if (!nt.queryInformation) return Reported(kNotImplemented);
+    IO_STATUS_BLOCK io{};
+    return Reported(QUON_FALLIBLE(site, kAccessDenied, ERROR_ACCESS_DENIED,
+                                  nt.queryInformation(handle, &io, buffer, size, kind)));
+}
+
+NTSTATUS SetInformation(const char* site, HANDLE handle, void* buffer, ULONG size,
+                        FILE_INFORMATION_CLASS kind) {
+    (void)site;
+    const Native& nt = Ntdll();
+    if (!nt.setInformation) return Reported(kNotImplemented);
+    IO_STATUS_BLOCK io{};
+    return Reported(QUON_FALLIBLE(site, kAccessDenied, ERROR_ACCESS_DENIED,
+                                  nt.setInformation(handle, &io, buffer, size, kind)));
+}
+
+// Where the open file or folder is on its volume ("\Apps\Quon"), as the system reports it: the place it
+// really reached, whatever the path that led there. Empty when that is not known.
+std::wstring PlaceOf(HANDLE handle) {
+    std::vector<unsigned char> buffer(sizeof(FILE_NAME_INFORMATION) + 4096 * sizeof(wchar_t));
+    if (!NT_SUCCESS(QueryInformation("NtQueryInformationFile(name)", handle, buffer.data(),
+                                     static_cast<ULONG>(buffer.size()), FileNameInformation)))
+        return {};
+    FILE_NAME_INFORMATION info{};
+    std::memcpy(&info, buffer.data(), sizeof info);
+    const std::size_t length = info.FileNameLength / sizeof(wchar_t);
+    if (length > 4096) return {};
+    std::wstring place(length, L'\0');
+    std::memcpy(place.data(), buffer.data() + offsetof(FILE_NAME_INFORMATION, FileName),
+                length * sizeof(wchar_t));
+    while (place.size() > 1 && place.back() == L'\\') place.pop_back();
+    return place;
+}
+
+std::wstring PlaceInside(const std::wstring& folder, const std::wstring& name) {
+    return folder.empty() || folder.back() != L'\\' ? folder + L'\\' + name : folder + name;
+}
+
+bool SamePlace(const std::wstring& a, const std::wstring& b) {
+    return !a.empty() &&
+           ::CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, a.c_str(), static_cast<int>(a.size()),
+                            b.c_str(), static_cast<int>(b.size())) == CSTR_EQUAL;
+}
+
+// The attributes and reparse tag of an open file; false when they cannot be queried.
+bool AttributesOf(HANDLE handle, FILE_ATTRIBUTE_TAG_INFORMATION& info) {
+    info = {};
+    return NT_SUCCESS(QueryInformation("NtQueryInformationFile(attributes)", handle, &info, sizeof info,
+                                       FileAttributeTagInformation));
+}
+
+bool IsLink(const FILE_ATTRIBUTE_TAG_INFORMATION& info) {
+    return (info.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && IsLinkReparseTag(info.ReparseTag);
+}
+
+// Opened inside the folder, checked and not held: the folders on the way share everything with everybody.
+constexpr ACCESS_MASK kWayAccess = FILE_TRAVERSE | FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES;
+constexpr ULONG kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+// The held folder: files are made in it and it is listed, and nobody renames or removes it meanwhile.
+constexpr ACCESS_MASK kHeldAccess = kWayAccess | FILE_ADD_FILE | FILE_ADD_SUBDIRECTORY;
+constexpr ULONG kHeldShare = FILE_SHARE_READ | FILE_SHARE_WRITE;
+constexpr ULONG kFolderOptions = FILE_DIRECTORY_FILE | FILE_OPEN_FOR_BACKUP_INTENT;
+
+// The head of FILE_BOTH_DIR_INFORMATION, up to its names.
+struct BothDirectoryEntry {
+    ULONG nextEntryOffset;
+    ULONG fileIndex;
+    LARGE_INTEGER times[4];
+    LARGE_INTEGER endOfFile;
+    LARGE_INTEGER allocationSize;
+    ULONG fileAttributes;
+    ULONG fileNameLength;
+    ULONG eaSize;
+    CCHAR shortNameLength;
+    WCHAR shortName[12];
+};
+constexpr auto kBothDirectoryInformation = static_cast<FILE_INFORMATION_CLASS>(3);
+
+// Whether name is the short (8.3) name of the entry that parent lists as longName: the system reports a
+// folder by its long name, whichever name it was opened by. The parent is listed through a handle of its
+// own, opened inside the open one.
+bool IsShortNameOf(HANDLE parent, const std::wstring& name, const std::wstring& longName) {
+    const Native& nt = Ntdll();
+    if (!nt.queryDirectory || name.size() > 12) return false;
+    unique_file listing;
+    if (!NT_SUCCESS(OpenRelative("NtCreateFile(listing)", parent, L"", FILE_LIST_DIRECTORY, kShareAll,
+                                 FILE_OPEN, FILE_DIRECTORY_FILE, listing)))
+        return false;
+    std::vector<unsigned char> buffer(sizeof(BothDirectoryEntry) + 1024 * sizeof(wchar_t));
+    UNICODE_STRING mask;
+    mask.Buffer = const_cast<PWSTR>(name.c_str());
+    mask.Length = static_cast<USHORT>(name.size() * sizeof(wchar_t));
+    mask.MaximumLength = mask.Length;
+    IO_STATUS_BLOCK io{};
+    if (!NT_SUCCESS(Reported(QUON_FALLIBLE("NtQueryDirectoryFile", kAccessDenied, ERROR_ACCESS_DENIED,
+                                           nt.queryDirectory(listing.get(), nullptr, nullptr, nullptr, &io,
+                                                             buffer.data(), static_cast<ULONG>(buffer.size()),
+                                                             kBothDirectoryInformation, TRUE, &mask, TRUE)))))
+        return false;
+    BothDirectoryEntry entry{};
+    std::memcpy(&entry, buffer.data(), sizeof entry);
+    const std::size_t longLength = entry.fileNameLength / sizeof(wchar_t);
+    const std::size_t shortLength = static_cast<std::size_t>(entry.shortNameLength) / sizeof(wchar_t);
+    if (longLength > 1024 || shortLength > 12) return false;
+    std::wstring listedLong(longLength, L'\0');
+    // The long name follows the short one at once (the structure's own size has padding).
+    constexpr std::size_t kLongNameAt = offsetof(BothDirectoryEntry, shortName) + sizeof entry.shortName;
+    std::memcpy(listedLong.data(), buffer.data() + kLongNameAt, longLength * sizeof(wchar_t));
+    const std::wstring listedShort(entry.shortName, shortLength);
+    return SamePlace(listedLong, longName) && SamePlace(listedShort, name);
+}
+
+// One folder inside an open one, checked: not a link, and at the place its parent's place and its name say.
+FolderCheck OpenInside(HANDLE parent, const std::wstring& parentPlace, const std::wstring& name, bool hold,
+                       bool create, unique_file& opened, std::wstring& place) {
+    NTSTATUS status;
+    if (create) {
+        const unique_hlocal descriptor = ProductFolderDescriptor();
+        // Without the descriptor the folder would take the rights of the one above: it is not made at all.
+        if (!descriptor) return FolderCheck::kFailed;
+        status = OpenRelative("NtCreateFile(folder)", parent, name, hold ? kHeldAccess : kWayAccess,
+                              hold ? kHeldShare : kShareAll, FILE_OPEN_IF, kFolderOptions, opened,
+                              descriptor.get());
+    } else {
+        status = OpenRelative("NtCreateFile(folder)", parent, name, hold ? kHeldAccess : kWayAccess,
+                              hold ? kHeldShare : kShareAll, FILE_OPEN, kFolderOptions, opened);
+    }
+    if (IsMissing(status)) return FolderCheck::kMissing;
+    if (status == kNotADirectory) return FolderCheck::kFailed;
+    if (!NT_SUCCESS(status)) return FolderCheck::kFailed;
+    FILE_ATTRIBUTE_TAG_INFORMATION info;
+    if (!AttributesOf(opened.get(), info)) return FolderCheck::kFailed;
+    if (IsLink(info)) return FolderCheck::kLeadsElsewhere;
+    place = PlaceOf(opened.get());
+    if (place.empty()) return FolderCheck::kFailed;
+    if (SamePlace(place, PlaceInside(parentPlace, name))) return FolderCheck::kHeld;
+    // Reached by its short name, a folder is reported by its long one: still the entry of its own parent.
+    const std::size_t sep = place.find_last_of(L'\\');
+    const std::wstring reachedName = sep == std::wstring::npos ? std::wstring() : place.substr(sep + 1);
+    return !reachedName.empty() && SamePlace(place, PlaceInside(parentPlace, reachedName)) &&
+                   IsShortNameOf(parent, name, reachedName)
+               ? FolderCheck::kHeld
+               : FolderCheck::kLeadsElsewhere;
+}
+
+// The volume root of a full path and the folder names below it; false for a path of another form.
+bool SplitFromRoot(const std::wstring& path, std::wstring& root, std::vector<std::wstring>& names) {
+    std::size_t start = 0;
+    if (path.size() >= 3 && path[1] == L':' && path[2] == L'\\') {
+        root = path.substr(0, 3);
+        start = 3;
+    } else if (path.compare(0, 2, L"\\\\") == 0 && path.compare(0, 4, L"\\\\?\\") != 0 &&
+               path.compare(0, 4, L"\\\\.\\") != 0) {
+        const std::size_t server = path.find(L'\\', 2);
+        if (server == std::wstring::npos || server == 2) return false;
+        const std::size_t share = path.find(L'\\', server + 1);
+        if (share == server + 1) return false;
+        root = share == std::wstring::npos ? path + L'\\' : path.substr(0, share + 1);
+        start = share == std::wstring::npos ? path.size() : share + 1;
+    } else {
+        return false;
+    }
+    names.clear();
+    while (start < path.size()) {
+        const std::size_t end = path.find(L'\\', start);
+        const std::wstring name =
+            path.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
+        if (name.empty() || name == L"." || name == L"..") return false;  // the path is resolved first
+        names.push_back(name);
+        if (end == std::wstring::npos) break;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::string WithFinalBackslash(std::string path) {
+    if (path.empty() || path.back() != '\\') path += '\\';
+    return path;
+}
+
+}  // namespace
+
+FolderCheck HeldFolder::Open(const std::string& folder, HeldFolder& held, std::string& where) {
+    held.Release();
+    where.clear();
+    std::wstring root;
+    std::vector<std::wstring> names;
+    if (!SplitFromRoot(Wide(folder), root, names)) return FolderCheck::kFailed;
+    unique_file current(
+        QUON_FALLIBLE("CreateFileW(volume root)", INVALID_HANDLE_VALUE, ERROR_PATH_NOT_FOUND,
+                      ::CreateFileW(root.c_str(), kWayAccess | SYNCHRONIZE, kShareAll, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS, nullptr)));
+    if (!current) return FolderCheck::kFailed;
+    std::wstring place = PlaceOf(current.get());
+    if (place.empty()) return FolderCheck::kFailed;
+    std::wstring walked = root;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        walked += names[i] + L'\\';
+        unique_file next;
+        std::wstring nextPlace;
+        const FolderCheck check =
+            OpenInside(current.get(), place, names[i], i + 1 == names.size(), false, next, nextPlace);
+        if (check != FolderCheck::kHeld) {
+            if (check == FolderCheck::kLeadsElsewhere || check == FolderCheck::kMissing) where = Utf8(walked);
+            return check;
+        }
+        current = std::move(next);
+        place = std::move(nextPlace);
+    }
+    // A volume root is held the way the system gave it; the setup never installs into one.
+    held.handle_ = std::move(current);
+    held.path_ = WithFinalBackslash(folder);
+    held.place_ = std::move(place);
+    if (AfterFolderCheck) AfterFolderCheck(held.path_);
+    return FolderCheck::kHeld;
+}
+
+FolderCheck HeldFolder::OpenChild(const std::string& name, bool create, HeldFolder& held,
+                                  std::string& where) const {
+    held.Release();
+    where = path_ + name + "\\";
+    if (!handle_) return FolderCheck::kFailed;
+    unique_file opened;
+    std::wstring place;
+    const FolderCheck check = OpenInside(handle_.get(), place_, Wide(name), true, create, opened, place);
+    if (check != FolderCheck::kHeld) return check;
+    where.clear();
+    held.handle_ = std::move(opened);
+    held.path_ = path_ + name + "\\";
+    held.place_ = std::move(place);
+    if (AfterFolderCheck) AfterFolderCheck(held.path_);
+    return FolderCheck::kHeld;
+}
+
+void HeldFolder::Release() {
+    handle_.reset();
+    path_.clear();
+    place_.clear();
+}
+
+unique_file HeldFolder::OpenFile(const std::string& name, DWORD access, DWORD share,
+                                 DWORD disposition) const {
+    unique_file file;
+    if (!handle_) {
+        ::SetLastError(ERROR_INVALID_HANDLE);
+        return file;
+    }
+    const std::wstring wide = Wide(name);
+    if (disposition == CREATE_NEW) {
+        OpenRelative("NtCreateFile(held)", handle_.get(), wide, access, share, FILE_CREATE,
+                     FILE_NON_DIRECTORY_FILE, file);
+        return file;
+    }
+    // An existing file is opened as the system serves it, so that a deduplicated or cloud file gives its
+    // bytes; what was reached must then be the file of this folder, not one that a link led to.
+    if (!NT_SUCCESS(OpenNative("NtCreateFile(held)", handle_.get(), wide, access, share, FILE_OPEN,
+                               FILE_NON_DIRECTORY_FILE, file, nullptr)))
+        return file;
+    if (!SamePlace(PlaceOf(file.get()), PlaceInside(place_, wide))) {
+        file.reset();
+        ::SetLastError(ERROR_ACCESS_DENIED);
+    }
+    return file;
+}
+
+DWORD HeldFolder::Attributes(const std::string& name) const {
+    if (!handle_) return INVALID_FILE_ATTRIBUTES;
+    unique_file file;
+    if (!NT_SUCCESS(OpenRelative("NtCreateFile(query)", handle_.get(), Wide(name), FILE_READ_ATTRIBUTES,
+                                 kShareAll, FILE_OPEN, 0, file)))
+        return INVALID_FILE_ATTRIBUTES;
+    FILE_ATTRIBUTE_TAG_INFORMATION info;
+    return AttributesOf(file.get(), info) ? info.FileAttributes : INVALID_FILE_ATTRIBUTES;
+}
+
+bool HeldFolder::IsExistingFile(const std::string& name) const {
+    const DWORD attributes = Attributes(name);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool HeldFolder::LeadsElsewhere(const std::string& name) const {
+    if (!handle_) return false;
+    unique_file file;
+    const std::wstring wide = Wide(name);
+    const NTSTATUS status = OpenRelative("NtCreateFile(query)", handle_.get(), wide, FILE_READ_ATTRIBUTES,
+                                         kShareAll, FILE_OPEN, 0, file);
+    // What cannot even be opened for its attributes cannot be written through either.
+    if (!NT_SUCCESS(status)) return false;
+    FILE_ATTRIBUTE_TAG_INFORMATION info;
+    if (AttributesOf(file.get(), info) && IsLink(info)) return true;
+    const std::wstring place = PlaceOf(file.get());
+    return !place.empty() && !SamePlace(place, PlaceInside(place_, wide));
+}
+
+bool HeldFolder::Rename(const std::string& from, const std::string& to, bool replace) const {
+    if (!handle_) return false;
+    unique_file file;
+    if (!NT_SUCCESS(OpenRelative("NtCreateFile(rename)", handle_.get(), Wide(from), DELETE | GENERIC_WRITE, 0,
+                                 FILE_OPEN, FILE_NON_DIRECTORY_FILE, file)))
+        return false;
+    const std::wstring target = Wide(to);
+    std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFORMATION) + target.size() * sizeof(wchar_t));
+    FILE_RENAME_INFORMATION info{};
+    info.ReplaceIfExists = replace ? TRUE : FALSE;
+    // The new name is inside the held folder, not where the file's path now leads.
+    info.RootDirectory = handle_.get();
+    info.FileNameLength = static_cast<ULONG>(target.size() * sizeof(wchar_t));
+    std::memcpy(buffer.data(), &info, offsetof(FILE_RENAME_INFORMATION, FileName));
+    std::memcpy(buffer.data() + offsetof(FILE_RENAME_INFORMATION, FileName), target.data(),
+                info.FileNameLength);
+    if (!NT_SUCCESS(SetInformation("NtSetInformationFile(rename)", file.get(), buffer.data(),
+                                   static_cast<ULONG>(buffer.size()), FileRenameInformation)))
+        return false;
+    // As a write-through move: the new name is on disk before the call returns.
+    return QUON_FALLIBLE("FlushFileBuffers(rename)", FALSE, ERROR_ACCESS_DENIED,
+                         ::FlushFileBuffers(file.get())) != FALSE;
+}
+
+bool HeldFolder::Remove(const std::string& name) const {
+    if (!handle_) return false;
+    unique_file file;
+    if (!NT_SUCCESS(OpenRelative("NtCreateFile(remove)", handle_.get(), Wide(name), DELETE, kShareAll,
+                                 FILE_OPEN, FILE_NON_DIRECTORY_FILE, file)))
+        return false;
+    FILE_DISPOSITION_INFORMATION disposition{TRUE};
+    // The name goes when the handle closes, here.
+    return NT_SUCCESS(SetInformation("NtSetInformationFile(delete)", file.get(), &disposition,
+                                     sizeof disposition, FileDispositionInformation));
+}
+
+StaleRemoval HeldFolder::RemoveStale(const std::string& name) const {
+    if (!handle_) return StaleRemoval::kFailed;
+    unique_file file;
+    const std::wstring wide = Wide(name);
+    const NTSTATUS status = OpenRelative("NtCreateFile(stale)", handle_.get(), wide,
+                                         DELETE | FILE_READ_ATTRIBUTES, kShareAll, FILE_OPEN, 0, file);
+    if (IsMissing(status)) return StaleRemoval::kGone;
+    if (!NT_SUCCESS(status)) return StaleRemoval::kFailed;
+    FILE_ATTRIBUTE_TAG_INFORMATION info;
+    if (!AttributesOf(file.get(), info)) return StaleRemoval::kFailed;
+    if (info.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) return StaleRemoval::kLeadsElsewhere;
+    // Opened as itself, a link is at its own place; where the system opened the target instead (Wine does),
+    // removing it would remove the target.
+    if (!IsLink(info) && !SamePlace(PlaceOf(file.get()), PlaceInside(place_, wide)))
+        return StaleRemoval::kLeadsElsewhere;
+    FILE_DISPOSITION_INFORMATION disposition{TRUE};
+    return NT_SUCCESS(SetInformation("NtSetInformationFile(delete)", file.get(), &disposition,
+                                     sizeof disposition, FileDispositionInformation))
+               ? StaleRemoval::kGone
+               : StaleRemoval::kFailed;
+}
+
+}  // namespace quon::platform

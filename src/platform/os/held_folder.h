@@ -1,0 +1,70 @@
+// A folder opened once, after every folder on its way from the volume root was checked, and held until it is
+// released: the files inside it are created, renamed, queried and removed relative to the open folder, never
+// by a full path again, so that a folder swapped for a link after the check leads no write elsewhere. It is
+// held without delete sharing, so that Windows refuses to rename or remove it meanwhile. Paths are UTF-8 and
+// resolved; names are bare file names.
+#pragma once
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/os/file_links.h"
+#include "platform/os/handles.h"
+
+namespace quon::platform {
+
+enum class FolderCheck {
+    kHeld,            // every folder on the way is itself, and the last one is held
+    kMissing,         // a folder on the way is not there; what is there is no link
+    kLeadsElsewhere,  // a folder on the way is a link, or is not where its path says
+    kFailed,          // a folder could not be opened or asked where it is
+};
+
+class HeldFolder {
+public:
+    HeldFolder() = default;
+    HeldFolder(HeldFolder&&) noexcept = default;
+    HeldFolder& operator=(HeldFolder&&) noexcept = default;
+
+    // Walks folder from its volume root ("C:\" or "\\server\share\"), each folder opened inside the one
+    // before as itself, and holds the last one. On kLeadsElsewhere and kMissing, where names the folder
+    // (with a final "\") that leads elsewhere or is missing.
+    static FolderCheck Open(const std::string& folder, HeldFolder& held, std::string& where);
+    // The same for the folder name inside this one, which is made first (with the product's rights) when it
+    // is not there and create is set.
+    FolderCheck OpenChild(const std::string& name, bool create, HeldFolder& held, std::string& where) const;
+
+    bool IsHeld() const { return static_cast<bool>(handle_); }
+    // The folder as it was asked for, with a final "\".
+    const std::string& Path() const { return path_; }
+    void Release();
+
+    // Opens the file name inside the folder as itself (a link is not followed); disposition is CREATE_NEW or
+    // OPEN_EXISTING. No handle when that fails, with the last error set.
+    unique_file OpenFile(const std::string& name, DWORD access, DWORD share, DWORD disposition) const;
+    // The attributes of name, INVALID_FILE_ATTRIBUTES when it cannot be queried.
+    DWORD Attributes(const std::string& name) const;
+    // An existing file; a folder does not count.
+    bool IsExistingFile(const std::string& name) const;
+    // Whether name is a link, or opens at another place than this folder (Wine follows links to files).
+    bool LeadsElsewhere(const std::string& name) const;
+    // Gives the file from the name to in one step, replacing what is there when replace is set, written
+    // through to the disk.
+    bool Rename(const std::string& from, const std::string& to, bool replace) const;
+    // Removes the file name itself.
+    bool Remove(const std::string& name) const;
+    // Removes a file left under name as itself, as RemoveStaleFile does for a full path.
+    StaleRemoval RemoveStale(const std::string& name) const;
+
+private:
+    unique_file handle_;
+    std::string path_;
+    std::wstring place_;  // where the folder is on its volume, as the open folder reports it
+};
+
+// Called with the folder's path once a folder was checked and is held, before anything is done in it: a test
+// swaps the folder there to show that the work stays where the check was made.
+extern std::function<void(const std::string& folder)> AfterFolderCheck;
+
+}  // namespace quon::platform
