@@ -147,7 +147,7 @@ FileOutcome PlaceFile(const platform::HeldFolder& folder, const std::string& res
     if (!WriteWholeFile(folder, temp, bytes.data, bytes.size, flushing)) return FileOutcome::kFailed;
     if (!intact) {
         RemoveOwnCopy(folder, temp);
-        ShowDamagedSetup(dest);
+        ShowDamagedSetup(folder.Path() + name);
         reported = true;
         return FileOutcome::kFailed;
     }
