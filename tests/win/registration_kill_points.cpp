@@ -95,11 +95,20 @@ DWORD RunChild(const std::string& root, const std::string& folder, const char* v
     ::SetEnvironmentVariableA(kRootVariable, root.c_str());
     ::SetEnvironmentVariableA(kFolderVariable, folder.c_str());
     ::SetEnvironmentVariableA(variable, value.c_str());
+    // The child's own report would only repeat, for each run, that its one test ran.
+    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+    HANDLE nul = ::CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable,
+                               OPEN_EXISTING, 0, nullptr);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = nullptr;
+    startup.hStdOutput = nul;
+    startup.hStdError = nul;
     PROCESS_INFORMATION process{};
-    const BOOL started = ::CreateProcessW(exe, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+    const BOOL started = ::CreateProcessW(exe, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                                           &startup, &process);
+    if (nul != INVALID_HANDLE_VALUE) ::CloseHandle(nul);
     for (const char* name : {kRootVariable, kFolderVariable, variable})
         ::SetEnvironmentVariableA(name, nullptr);
     if (!started) return static_cast<DWORD>(-1);
@@ -241,6 +250,7 @@ TEST_P(RegistrationKillPoints, EveryInstantLeavesAWorkingRegistration) {
     std::string all;
     for (const std::string& failure : failures) all += failure + "\n";
     EXPECT_TRUE(failures.empty()) << failures.size() << " of " << calls.size() << " kill points:\n" << all;
+    RecordProperty("kill_points", static_cast<int>(calls.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, RegistrationKillPoints,
