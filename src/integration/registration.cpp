@@ -249,19 +249,23 @@ bool IsPlannedMenuLink(const std::vector<PlannedLink>& links, const std::string&
 // earlier links. Results are not tested.
 void RemoveEarlierLinks(const std::vector<PlannedLink>& links) {
     using state::CommonMenuDir;
-    if (IsFullPath(CommonMenuDir)) {
-        for (const std::string& name : platform::ListMatchingNames(CommonMenuDir + "*")) {
-            if (name == "." || name == ".." || IsPlannedMenuLink(links, name)) continue;
-            const std::string path = CommonMenuDir + name;
-            if (platform::IsExistingFolder(path))
-                DeleteFolder(path);
-            else
-                platform::RemoveStaleFile(path);
+    try {
+        if (IsFullPath(CommonMenuDir)) {
+            for (const std::string& name : platform::ListMatchingNames(CommonMenuDir + "*")) {
+                if (name == "." || name == ".." || IsPlannedMenuLink(links, name)) continue;
+                const std::string path = CommonMenuDir + name;
+                if (platform::IsExistingFolder(path))
+                    DeleteFolder(path);
+                else
+                    platform::RemoveStaleFile(path);
+            }
         }
+        // Without an all-users Programs menu the product's menu folder is the user's own: it stays.
+        for (const std::string& folder : {UserMenuDir, UserMenuDirRu})
+            if (!IsSameFolder(folder, CommonMenuDir)) DeleteFolder(folder);
+    } catch (const platform::Error&) {
+        // What is left names the earlier installation's files, which are there; the next run removes it.
     }
-    // Without an all-users Programs menu the product's menu folder is the user's own: it stays.
-    for (const std::string& folder : {UserMenuDir, UserMenuDirRu})
-        if (!IsSameFolder(folder, CommonMenuDir)) DeleteFolder(folder);
 }
 
 void ReportFailedLink(const std::string& link) {
@@ -296,10 +300,10 @@ bool RegisterProduct(bool desktopShortcut, int missingFiles) {
     std::string failedLink;
     try {
         failedLink = MakeLinks(links, texts->description);
-        if (failedLink.empty()) RemoveEarlierLinks(links);
     } catch (const platform::Error&) {
-        if (failedLink.empty()) failedLink = CommonMenuDir;  // no text for a link's name
+        failedLink = CommonMenuDir;  // no text for a link's name
     }
+    if (failedLink.empty()) RemoveEarlierLinks(links);
     OpenSettingsKey();  // left open for the next user of the accessor
     if (!failedLink.empty()) {
         ReportFailedLink(failedLink);
