@@ -19,6 +19,7 @@
 #include "payload/install_files.h"
 #include "platform/os/errors.h"
 #include "platform/os/file_flush.h"
+#include "platform/os/file_identity.h"
 #include "platform/os/file_links.h"
 #include "platform/os/file_system.h"
 #include "platform/os/shell_link.h"
@@ -235,13 +236,32 @@ std::string MakeLinks(const std::vector<PlannedLink>& links, const std::string& 
     return failedLink;
 }
 
-bool IsPlannedMenuLink(const std::vector<PlannedLink>& links, const std::string& fileName) {
-    for (const PlannedLink& link : links)
-        if (link.folder == state::CommonMenuDir &&
-            text::EqualsIgnoringAsciiCase(link.name + ".lnk", fileName))
-            return true;
-    return false;
-}
+// The links of this installation in the product's menu folder, by name and by what the file system knows
+// them as: a name spelt in another case (which the rename over an earlier link may have kept) is one of them
+// too.
+class MenuLinks {
+public:
+    explicit MenuLinks(const std::vector<PlannedLink>& links) {
+        for (const PlannedLink& link : links) {
+            if (link.folder != state::CommonMenuDir) continue;
+            names_.push_back(link.name + ".lnk");
+            if (auto identity = platform::QueryFileIdentity(link.folder + names_.back()))
+                identities_.push_back(*identity);
+        }
+    }
+    bool Holds(const std::string& folder, const std::string& name) const {
+        for (const std::string& own : names_)
+            if (text::EqualsIgnoringAsciiCase(own, name)) return true;
+        const auto identity = platform::QueryFileIdentity(folder + name);
+        for (const platform::FileIdentity& own : identities_)
+            if (identity && *identity == own) return true;
+        return false;
+    }
+
+private:
+    std::vector<std::string> names_;
+    std::vector<platform::FileIdentity> identities_;
+};
 
 // Once every link of this installation is in place, what the earlier ones left goes: whatever else the
 // product's menu folder holds (links under other names, a temporary link of a run that was ended) and the
@@ -251,8 +271,9 @@ void RemoveEarlierLinks(const std::vector<PlannedLink>& links) {
     using state::CommonMenuDir;
     try {
         if (IsFullPath(CommonMenuDir)) {
+            const MenuLinks own(links);
             for (const std::string& name : platform::ListMatchingNames(CommonMenuDir + "*")) {
-                if (name == "." || name == ".." || IsPlannedMenuLink(links, name)) continue;
+                if (name == "." || name == ".." || own.Holds(CommonMenuDir, name)) continue;
                 const std::string path = CommonMenuDir + name;
                 if (platform::IsExistingFolder(path))
                     DeleteFolder(path);
@@ -344,7 +365,7 @@ bool CreateShortcut(const std::string& target, const std::string& linkFile, cons
         platform::RemoveStaleFile(temp);
         return false;
     }
-    platform::BackgroundFlush flush(platform::OpenFile(temp, GENERIC_WRITE, 0, OPEN_EXISTING));
+    platform::BackgroundFlush flush(platform::OpenFile(temp, GENERIC_WRITE, FILE_SHARE_READ, OPEN_EXISTING));
     if (!flush.Finish() || !platform::MoveFileReplacing(temp, linkFile)) {
         platform::RemoveStaleFile(temp);
         return false;

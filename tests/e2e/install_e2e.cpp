@@ -110,7 +110,9 @@ TEST(Install, FreshEnglish) {
     EXPECT_FALSE(about.empty());
     EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "HelpLink"), about + "/Quon.htm");
     EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "URLUpdateInfo"), about + "/Quon.htm");
-    EXPECT_EQ(RegValueNames(HKEY_LOCAL_MACHINE, kUninstallKey).size(), 10u);
+    // The ten of the entry and the five that Programs and Features shows (version, icon, size, no change or
+    // repair), which the registration scenarios check.
+    EXPECT_EQ(RegValueNames(HKEY_LOCAL_MACHINE, kUninstallKey).size(), 15u);
 
     // The shortcuts.
     const std::string menu = CommonProgramsDir() + "Quon\\";
