@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "integration/registration.h"
@@ -196,7 +198,7 @@ protected:
 
     // The machine as the run finds it: the payload of this installation in place (its product, its
     // uninstaller, its module), and in the upgrade the earlier installation registered.
-    void Prepare() {
+    void Prepare(bool upgrade) {
         const std::string root = scratch.path();
         ::RegDeleteTreeA(HKEY_LOCAL_MACHINE, "Software\\QuonTests\\KillPoints");
         for (const char* folder : {"Programs", "Desktop", "User", "Startup", "Earlier", "Quon"})
@@ -210,7 +212,7 @@ protected:
             ASSERT_TRUE(test::WriteFileBytes(root + folder + "\\quon.exe", "MZ product"));
             ASSERT_TRUE(test::WriteFileBytes(root + folder + "\\uninstall.exe", "MZ uninstaller"));
         };
-        if (GetParam().upgrade) {
+        if (upgrade) {
             plant("Earlier", "Quon Player");
             test::UiRecorder ui;
             ASSERT_TRUE(Register(root, "Earlier"));
@@ -227,7 +229,7 @@ protected:
 TEST_P(RegistrationKillPoints, EveryInstantLeavesAWorkingRegistration) {
     const std::string root = scratch.path();
     // A clean run names the calls.
-    Prepare();
+    Prepare(GetParam().upgrade);
     const std::string trace = root + "trace.txt";
     ASSERT_EQ(RunChild(root, "Quon", "QUON_FAULT_TRACE", trace), 0u);
     ASSERT_EQ(BrokenInvariants(root, GetParam().upgrade), "");
@@ -236,7 +238,7 @@ TEST_P(RegistrationKillPoints, EveryInstantLeavesAWorkingRegistration) {
 
     std::vector<std::string> failures;
     for (const std::string& call : calls) {
-        Prepare();
+        Prepare(GetParam().upgrade);
         if (HasFatalFailure()) return;
         const DWORD code = RunChild(root, "Quon", "QUON_FAULT", "end:" + call);
         if (code != platform::fault::kEndedExitCode) {
@@ -251,6 +253,66 @@ TEST_P(RegistrationKillPoints, EveryInstantLeavesAWorkingRegistration) {
     for (const std::string& failure : failures) all += failure + "\n";
     EXPECT_TRUE(failures.empty()) << failures.size() << " of " << calls.size() << " kill points:\n" << all;
     RecordProperty("kill_points", static_cast<int>(calls.size()));
+}
+
+// The values of the entry, by name: type and bytes.
+std::map<std::string, std::pair<DWORD, std::string>> EntryValues() {
+    std::map<std::string, std::pair<DWORD, std::string>> values;
+    HKEY key = nullptr;
+    if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, kEntryKey.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return values;
+    for (DWORD i = 0;; ++i) {
+        char name[256];
+        BYTE data[2048];
+        DWORD nameSize = sizeof name, dataSize = sizeof data, type = 0;
+        if (::RegEnumValueA(key, i, name, &nameSize, nullptr, &type, data, &dataSize) != ERROR_SUCCESS) break;
+        values[name] = {type, std::string(reinterpret_cast<const char*>(data), dataSize)};
+    }
+    ::RegCloseKey(key);
+    return values;
+}
+
+using RegistrationFailedEntryWrite = RegistrationKillPoints;
+
+// Over the entry of an older setup (the ten values, none of the five that Programs and Features shows), a
+// write of the entry that fails puts it back exactly as it was, whichever write failed: the values this run
+// added are gone again.
+TEST_F(RegistrationFailedEntryWrite, PutsAnOlderEntryBackWhole) {
+    const std::string root = scratch.path();
+    const auto plantOlderEntry = [&] {
+        Prepare(false);
+        ASSERT_TRUE(test::MakeFolder(root + "Earlier"));
+        ASSERT_TRUE(test::WriteFileBytes(root + "Earlier\\uninstall.exe", "MZ uninstaller"));
+        for (const auto& [name, value] : {std::pair<const char*, std::string>{"DisplayName", "Quon"},
+                                          {"UninstallString", root + "Earlier\\uninstall.exe"},
+                                          {"InstallLocation", root + "Earlier"},
+                                          {"InstallDate", "20200102"},
+                                          {"Publisher", "Orvantis"},
+                                          {"URLInfoAbout", "https://quon.example.com"},
+                                          {"HelpLink", "https://quon.example.com/Quon.htm"},
+                                          {"URLUpdateInfo", "https://quon.example.com/Quon.htm"}})
+            ASSERT_TRUE(test::WriteRawString(HKEY_LOCAL_MACHINE, kEntryKey, name, value)) << name;
+        for (const char* name : {"VersionMajor", "VersionMinor"})
+            ASSERT_TRUE(test::WriteRawDword(HKEY_LOCAL_MACHINE, kEntryKey, name, 1)) << name;
+    };
+    plantOlderEntry();
+    const auto before = EntryValues();
+    ASSERT_EQ(before.size(), 10u);
+    const std::string trace = root + "trace.txt";
+    ASSERT_EQ(RunChild(root, "Quon", "QUON_FAULT_TRACE", trace), 0u);
+    ASSERT_EQ(EntryValues().size(), 15u);
+
+    int writes = 0;
+    for (const std::string& call : TracedCalls(trace)) {
+        if (call.rfind("RegSetValueExW#", 0) != 0) continue;
+        ++writes;
+        plantOlderEntry();
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(RunChild(root, "Quon", "QUON_FAULT", "fail:" + call), 1u) << call;
+        EXPECT_TRUE(EntryValues() == before)
+            << "failed at " << call << ": " << EntryValues().size() << " values";
+    }
+    EXPECT_EQ(writes, 15);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, RegistrationKillPoints,
