@@ -2,26 +2,32 @@
 
 #include <windows.h>
 
-#include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "integration/entry_backup.h"
 #include "integration/environment.h"
+#include "integration/folder_identity.h"
 #include "integration/install_date.h"
-#include "integration/menu_backup.h"
 #include "integration/path_ops.h"
 #include "integration/plain_name.h"
 #include "lang/entry_names.h"
 #include "lang/lang_unit.h"
+#include "payload/file_list_rules.h"
 #include "payload/held_places.h"
 #include "payload/install_files.h"
-#include "platform/os/file_system.h"
 #include "platform/os/errors.h"
+#include "platform/os/file_flush.h"
+#include "platform/os/file_identity.h"
+#include "platform/os/file_links.h"
+#include "platform/os/file_system.h"
 #include "platform/os/shell_link.h"
 #include "platform/os/system_info.h"
+#include "state/product_identity.h"
 #include "state/shared_state.h"
+#include "text/ascii_case.h"
 
 #ifndef QUON_PRODUCT_WEB_ADDRESS
 #error "QUON_PRODUCT_WEB_ADDRESS is set by the build (CMake cache variable of the same name)"
@@ -33,26 +39,37 @@ const char* const ProductWebAddress = QUON_PRODUCT_WEB_ADDRESS;
 
 namespace {
 
-// The values of the uninstall entry, in the order they are written.
+// The values of the uninstall entry, in the order they are written: where the installation is and how it is
+// removed first, its name last, since Windows lists an entry only once it has a DisplayName. A run ended
+// between two writes of a new entry leaves one that is not listed.
 const std::vector<std::string> kEntryValueNames = {
-    "DisplayName", "UninstallString", "VersionMajor", "VersionMinor", "InstallLocation",
-    "InstallDate", "Publisher",       "URLInfoAbout", "HelpLink",     "URLUpdateInfo"};
+    "InstallLocation", "UninstallString", "VersionMajor", "VersionMinor",  "InstallDate",
+    "Publisher",       "URLInfoAbout",    "HelpLink",     "URLUpdateInfo", "DisplayVersion",
+    "DisplayIcon",     "EstimatedSize",   "NoModify",     "NoRepair",      "DisplayName"};
 
-void WriteUninstallEntry(const std::string& displayName) {
-    using namespace state;
-    auto& reg = *SettingsRegistry;
-    const std::string helpLink = std::string(ProductWebAddress) + "/" + ProgName + ".htm";
-    reg.WriteString("DisplayName", displayName);
-    reg.WriteString("UninstallString", InstallDir + "uninstall.exe");
-    if (ProgVersionMajor != -1) reg.WriteInteger("VersionMajor", ProgVersionMajor);
-    if (ProgVersionMinor != -1) reg.WriteInteger("VersionMinor", ProgVersionMinor);
-    reg.WriteString("InstallLocation", StripBackslash(InstallDir));
-    reg.WriteString("InstallDate", FormatInstallDate());
-    reg.WriteString("Publisher", RussianUi ? "Орвантис" : "Orvantis");
-    reg.WriteString("URLInfoAbout", ProductWebAddress);
-    reg.WriteString("HelpLink", helpLink);
-    reg.WriteString("URLUpdateInfo", helpLink);
-}
+// Every text that the entry and the links need, looked up before anything is changed.
+struct RegistrationTexts {
+    std::string displayName;
+    std::string productLink;    // the product's link name, without ".lnk"
+    std::string uninstallLink;  // the uninstaller's
+    std::string description;
+};
+
+// One link of this installation: its target, the folder it goes into and its name without ".lnk".
+struct PlannedLink {
+    std::string target;
+    std::string folder;
+    std::string name;
+};
+
+enum class PayloadOutcome {
+    kStopped,     // stopped early or without its product or uninstaller, reported: no completion
+    kIncomplete,  // ran to its end with files that could not be written: the caller names them
+    kComplete,
+};
+
+std::string ProductFile() { return state::InstallDir + state::ProgName + ".exe"; }
+std::string UninstallerFile() { return state::InstallDir + "uninstall.exe"; }
 
 // A link's file name comes from the selected module, which anyone who may write into the language folder can
 // have planted or edited: only one plain name is taken, else the fallback module's, else the built-in one.
@@ -72,126 +89,248 @@ std::string LinkFileIn(const std::string& folder, const std::string& name) {
     return LiesDirectlyIn(resolvedFolder, link) ? link : std::string();
 }
 
-}  // namespace
-
-bool RegisterProduct(bool desktopShortcut, int missingFiles) {
-    using namespace state;
-    // Every text comes first: an entry or a link without its name is never made. A module that cannot be
-    // read has shown its message; nothing is registered then.
+// Nothing when the module could not be read for them (it has shown its message): an entry or a link is
+// never made without its name.
+std::optional<RegistrationTexts> LookUpTexts() {
     const int readFailures = lang::LangReadFailures();
-    const std::string displayName = lang::LangString(lang::entry::kProgName);
-    const std::string name = LinkName(lang::entry::kProgName, ProgCaption);
-    const std::string description = lang::LangText(lang::entry::kProgDescr0, false);
-    const std::string uninstallName = LinkName(lang::entry::kUninstall, "Uninstall " + ProgCaption);
-    if (lang::LangReadFailures() != readFailures) return false;
-    const std::string entryKey = UninstallKeyPath + ProgName;
+    RegistrationTexts texts;
+    texts.displayName = lang::LangString(lang::entry::kProgName);
+    texts.productLink = LinkName(lang::entry::kProgName, state::ProgCaption);
+    texts.description = lang::LangText(lang::entry::kProgDescr0, false);
+    texts.uninstallLink = LinkName(lang::entry::kUninstall, "Uninstall " + state::ProgCaption);
+    if (lang::LangReadFailures() != readFailures) return std::nullopt;
+    return texts;
+}
+
+void ReportEntryFailure(const std::string& entryKey) {
     const std::string shownKey = "HKEY_LOCAL_MACHINE\\" + entryKey;
-    auto reportEntryFailure = [&] {
-        ShowError("Can't write the uninstall entry " + shownKey + ".",
-                  "Не удаётся записать сведения для удаления программы в раздел " + shownKey + ".");
-        OpenSettingsKey();
-    };
-    SettingsRegistry->SetRootKey(HKEY_LOCAL_MACHINE);
-    // The entry is tried before any file is written, so that one that cannot be written stops the run
-    // while nothing is changed yet. A key made only for the trial goes again at once: a run that is
-    // stopped during the payload leaves no entry of its own.
-    const bool entryExisted = SettingsRegistry->KeyExists(entryKey);
-    if (!SettingsRegistry->OpenKey(entryKey, true)) {
-        reportEntryFailure();
+    state::ShowError("Can't write the uninstall entry " + shownKey + ".",
+                     "Не удаётся записать сведения для удаления программы в раздел " + shownKey + ".");
+}
+
+// The entry is tried before any file is written, so that one that cannot be written stops the run while
+// nothing is changed yet. A key made only for the trial goes again at once: a run that is stopped during
+// the payload leaves no entry of its own. False after the box.
+bool TryUninstallEntry(const std::string& entryKey) {
+    auto& reg = *state::SettingsRegistry;
+    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    const bool entryExisted = reg.KeyExists(entryKey);
+    if (!reg.OpenKey(entryKey, true)) {
+        ReportEntryFailure(entryKey);
         return false;
     }
-    SettingsRegistry->CloseKey();
-    if (!entryExisted) SettingsRegistry->DeleteKey(entryKey);
+    reg.CloseKey();
+    if (!entryExisted) reg.DeleteKey(entryKey);
+    return true;
+}
 
-    // The registration of an earlier installation stays as it is until this one is complete: the entry
-    // and the menu links are written only after the payload, and only for an installation whose uninstaller
-    // and files are all there.
+// Without its uninstaller the installation could not be removed, and without the product its links would
+// name nothing. The payload has named every file it could not write; one that is gone all the same (or
+// cannot be seen) is named here.
+bool TargetsAreThere() {
+    for (const std::string& file : {UninstallerFile(), ProductFile()}) {
+        if (!payload::IsInstalledFile(file)) {
+            payload::ShowCantInstall(file);
+            return false;
+        }
+    }
+    return true;
+}
+
+// missingFiles counts this installation's files already known to be missing.
+PayloadOutcome InstallPayload(int missingFiles) {
     bool installed = false;
     try {
-        platform::CreateFolder(InstallDir);
+        platform::CreateFolder(state::InstallDir);
         installed = payload::InstallFiles();
     } catch (const platform::Error&) {
         installed = false;  // an installation cut short is no success
     }
-    const std::string product = InstallDir + ProgName + ".exe";
-    const std::string uninstaller = InstallDir + "uninstall.exe";
-    bool complete = installed && payload::FailedFileCount + missingFiles == 0;
-    // Without its uninstaller the installation could not be removed, and without the product its links
-    // would name nothing: it gets no entry and no links, and no completion box. The payload has named every
-    // file it could not write; one that is gone all the same (or cannot be seen) is named here.
-    for (const std::string& file : {uninstaller, product}) {
-        if (complete && !payload::IsInstalledFile(file)) {
-            payload::ShowCantInstall(file);
-            installed = complete = false;
+    if (!installed) return PayloadOutcome::kStopped;
+    if (payload::FailedFileCount + missingFiles != 0) return PayloadOutcome::kIncomplete;
+    return TargetsAreThere() ? PayloadOutcome::kComplete : PayloadOutcome::kStopped;
+}
+
+// The product's files as the build lists them, where the setup writes them, in KB rounded up: what Programs
+// and Features shows as the size. A file that is not there (the server's program elsewhere) counts nothing.
+int InstalledKilobytes() {
+    unsigned long long bytes = 0;
+    for (const std::string_view list :
+         {state::kLangModuleList, state::kPayloadList, state::kServerOnlyFile}) {
+        for (std::string_view rest = list; !rest.empty(); rest = payload::RestOfList(rest)) {
+            const std::string_view entry = payload::FirstListEntry(rest);
+            const std::string dest =
+                payload::DestinationFor(state::InstallDir, entry, payload::EntryType(entry));
+            unsigned long long size = 0;
+            if (platform::QueryFileSize(dest, size)) bytes += size;
         }
     }
-    if (!complete) {
-        SettingsRegistry->CloseKey();
-        OpenSettingsKey();
-        return installed;
-    }
+    return static_cast<int>((bytes + 1023) / 1024);
+}
 
-    std::optional<EntryBackup> earlierEntry;
+void WriteEntryValues(const std::string& displayName) {
+    using namespace state;
+    auto& reg = *SettingsRegistry;
+    const std::string helpLink = std::string(ProductWebAddress) + "/" + ProgName + ".htm";
+    reg.WriteString("InstallLocation", StripBackslash(InstallDir));
+    reg.WriteString("UninstallString", UninstallerFile());
+    if (ProgVersionMajor != -1) reg.WriteInteger("VersionMajor", ProgVersionMajor);
+    if (ProgVersionMinor != -1) reg.WriteInteger("VersionMinor", ProgVersionMinor);
+    reg.WriteString("InstallDate", FormatInstallDate());
+    reg.WriteString("Publisher", RussianUi ? "Орвантис" : "Orvantis");
+    reg.WriteString("URLInfoAbout", ProductWebAddress);
+    reg.WriteString("HelpLink", helpLink);
+    reg.WriteString("URLUpdateInfo", helpLink);
+    // What Programs and Features shows beside the name; the setup has no change or repair to offer.
+    reg.WriteString("DisplayVersion", ProgVersion);
+    reg.WriteString("DisplayIcon", ProductFile() + ",0");
+    reg.WriteInteger("EstimatedSize", InstalledKilobytes());
+    reg.WriteInteger("NoModify", 1);
+    reg.WriteInteger("NoRepair", 1);
+    reg.WriteString("DisplayName", displayName);
+}
+
+// Writes the entry of this complete installation over an earlier one; an entry that cannot be written is
+// put back as it was and reported (false).
+bool WriteUninstallEntry(const std::string& entryKey, const std::string& displayName) {
+    auto& reg = *state::SettingsRegistry;
     try {
-        SettingsRegistry->SetRootKey(HKEY_LOCAL_MACHINE);
-        const bool existed = SettingsRegistry->KeyExists(entryKey);
-        if (!SettingsRegistry->OpenKey(entryKey, true))
-            throw platform::RegistryError("Cannot open " + entryKey);
-        earlierEntry.emplace(*SettingsRegistry, existed, kEntryValueNames);
+        reg.SetRootKey(HKEY_LOCAL_MACHINE);
+        const bool existed = reg.KeyExists(entryKey);
+        if (!reg.OpenKey(entryKey, true)) throw platform::RegistryError("Cannot open " + entryKey);
+        const EntryBackup earlierEntry(reg, existed, kEntryValueNames);
         try {
-            WriteUninstallEntry(displayName);
+            WriteEntryValues(displayName);
         } catch (const platform::RegistryError&) {
-            earlierEntry->Restore(*SettingsRegistry, entryKey);
+            earlierEntry.Restore(reg, entryKey);
             throw;
         }
     } catch (const platform::RegistryError&) {
-        SettingsRegistry->CloseKey();
-        reportEntryFailure();
+        reg.CloseKey();
+        ReportEntryFailure(entryKey);
+        state::OpenSettingsKey();
+        return false;
+    }
+    reg.CloseKey();
+    return true;
+}
+
+std::vector<PlannedLink> PlannedLinks(const RegistrationTexts& texts, bool desktopShortcut) {
+    using state::CommonMenuDir;
+    std::vector<PlannedLink> links = {{ProductFile(), CommonMenuDir, texts.productLink}};
+    if (desktopShortcut) links.push_back({ProductFile(), state::CommonDesktopDir, texts.productLink});
+    links.push_back({UninstallerFile(), CommonMenuDir, texts.uninstallLink});
+    return links;
+}
+
+// Each link takes the place of the earlier one of its name in one step (CreateShortcut); one that cannot be
+// made does not keep the others from being made. The first that could not be made, or nothing.
+std::string MakeLinks(const std::vector<PlannedLink>& links, const std::string& description) {
+    // A menu folder whose base was not found would be relative to wherever the setup was started.
+    if (IsFullPath(state::CommonMenuDir)) platform::CreateFolder(state::CommonMenuDir);
+    std::string failedLink;
+    for (const PlannedLink& link : links) {
+        const std::string path = LinkFileIn(link.folder, link.name);
+        if (!CreateShortcut(link.target, path, description) && failedLink.empty())
+            failedLink = path.empty() ? link.folder + link.name + ".lnk" : path;
+    }
+    return failedLink;
+}
+
+// The links of this installation in the product's menu folder, by name and by what the file system knows
+// them as: a name spelt in another case (which the rename over an earlier link may have kept) is one of them
+// too.
+class MenuLinks {
+public:
+    explicit MenuLinks(const std::vector<PlannedLink>& links) {
+        for (const PlannedLink& link : links) {
+            if (link.folder != state::CommonMenuDir) continue;
+            names_.push_back(link.name + ".lnk");
+            if (auto identity = platform::QueryFileIdentity(link.folder + names_.back()))
+                identities_.push_back(*identity);
+        }
+    }
+    bool Holds(const std::string& folder, const std::string& name) const {
+        for (const std::string& own : names_)
+            if (text::EqualsIgnoringAsciiCase(own, name)) return true;
+        const auto identity = platform::QueryFileIdentity(folder + name);
+        for (const platform::FileIdentity& own : identities_)
+            if (identity && *identity == own) return true;
         return false;
     }
 
-    // The earlier installation's links are kept until this run's are all made: a link that cannot be made
-    // puts them back, with the earlier entry.
-    const std::string desktopLink = desktopShortcut ? LinkFileIn(CommonDesktopDir, name) : std::string();
-    const MenuBackup earlierLinks({UserMenuDir, UserMenuDirRu, CommonMenuDir}, {desktopLink});
-    // A link that could not be made is reported, and the run does not end as complete: the user would
-    // otherwise look for the product in the menu in vain. So is one whose folder was not found, which is
-    // not made at all (it would land under the current folder).
-    std::string failedLink;
-    auto link = [&](const std::string& target, const std::string& folder, const std::string& file) {
-        const std::string path = LinkFileIn(folder, file);
-        if (!CreateShortcut(target, path, description) && failedLink.empty())
-            failedLink = path.empty() ? folder + file + ".lnk" : path;
-    };
+private:
+    std::vector<std::string> names_;
+    std::vector<platform::FileIdentity> identities_;
+};
+
+// Once every link of this installation is in place, what the earlier ones left goes: whatever else the
+// product's menu folder holds (links under other names, a temporary link of a run that was ended) and the
+// per-user menu folders of older installations. Until then the product stays in the Start menu through the
+// earlier links. Results are not tested.
+void RemoveEarlierLinks(const std::vector<PlannedLink>& links) {
+    using state::CommonMenuDir;
     try {
-        DeleteFolder(UserMenuDir);
-        DeleteFolder(UserMenuDirRu);
-        DeleteFolder(CommonMenuDir);
-        // A menu folder whose base was not found would be relative to wherever the setup was started.
-        if (IsFullPath(CommonMenuDir)) platform::CreateFolder(CommonMenuDir);
-        // Both targets were seen above.
-        link(product, CommonMenuDir, name);
-        if (desktopShortcut) link(product, CommonDesktopDir, name);
-        link(uninstaller, CommonMenuDir, uninstallName);
+        if (IsFullPath(CommonMenuDir)) {
+            const MenuLinks own(links);
+            for (const std::string& name : platform::ListMatchingNames(CommonMenuDir + "*")) {
+                if (name == "." || name == ".." || own.Holds(CommonMenuDir, name)) continue;
+                const std::string path = CommonMenuDir + name;
+                if (platform::IsExistingFolder(path))
+                    DeleteFolder(path);
+                else
+                    platform::RemoveStaleFile(path);
+            }
+        }
+        // Without an all-users Programs menu the product's menu folder is the user's own: it stays.
+        for (const std::string& folder : {UserMenuDir, UserMenuDirRu})
+            if (!IsSameFolder(folder, CommonMenuDir)) DeleteFolder(folder);
+    } catch (const platform::Error&) {
+        // What is left names the earlier installation's files, which are there; the next run removes it.
+    }
+}
+
+void ReportFailedLink(const std::string& link) {
+    state::ShowError("Can't create the shortcut " + link + ".", "Не удаётся создать ярлык " + link + ".");
+}
+
+}  // namespace
+
+bool RegisterProduct(bool desktopShortcut, int missingFiles) {
+    using namespace state;
+    const std::optional<RegistrationTexts> texts = LookUpTexts();
+    if (!texts) return false;
+    const std::string entryKey = UninstallKeyPath + ProgName;
+    if (!TryUninstallEntry(entryKey)) {
+        OpenSettingsKey();
+        return false;
+    }
+
+    // The registration of an earlier installation stays as it is until this one is complete: the entry and
+    // the links are written only after the payload, and only for an installation whose files are all there.
+    const PayloadOutcome payload = InstallPayload(missingFiles);
+    if (payload != PayloadOutcome::kComplete) {
+        SettingsRegistry->CloseKey();
+        OpenSettingsKey();
+        return payload == PayloadOutcome::kIncomplete;
+    }
+
+    // From here the entry names this installation and stays: a link that cannot be made is reported, and
+    // the installation can still be found and removed.
+    if (!WriteUninstallEntry(entryKey, texts->displayName)) return false;
+    const std::vector<PlannedLink> links = PlannedLinks(*texts, desktopShortcut);
+    std::string failedLink;
+    try {
+        failedLink = MakeLinks(links, texts->description);
     } catch (const platform::Error&) {
         failedLink = CommonMenuDir;  // no text for a link's name
     }
+    if (failedLink.empty()) RemoveEarlierLinks(links);
+    OpenSettingsKey();  // left open for the next user of the accessor
     if (!failedLink.empty()) {
-        // The run is not complete: the earlier registration comes back as it was.
-        earlierLinks.Restore();
-        try {
-            earlierEntry->Restore(*SettingsRegistry, entryKey);
-        } catch (const platform::RegistryError&) {
-            // The box below names the failure; the entry stays as this run wrote it.
-        }
-        SettingsRegistry->CloseKey();
-        OpenSettingsKey();
-        ShowError("Can't create the shortcut " + failedLink + ".",
-                  "Не удаётся создать ярлык " + failedLink + ".");
+        ReportFailedLink(failedLink);
         return false;
     }
-    SettingsRegistry->CloseKey();
-    OpenSettingsKey();  // left open for the next user of the accessor
     return true;
 }
 
@@ -210,19 +349,29 @@ void RemoveAutoStart() {
 
 bool CreateShortcut(const std::string& target, const std::string& linkFile, const std::string& description) {
     if (!IsFullPath(linkFile)) return false;  // its folder was not found: no link lands in the current folder
+    // The link is written whole under a name of its own beside its place, on disk, and then takes the place
+    // in one step: an earlier link of that name stays until then, and no link file is ever a part of one.
+    const std::string temp = payload::TemporaryName(linkFile);
+    if (platform::RemoveStaleFile(temp) != platform::StaleRemoval::kGone) return false;
+    platform::ShellLinkFields fields;
+    fields.path = target;
+    fields.workingDirectory = ExtractFolder(target);
+    fields.description = description;
+    fields.showCommand = SW_SHOW;
+    fields.iconPath = target;
+    fields.iconIndex = 0;
     try {
-        platform::ShellLinkFields fields;
-        fields.path = target;
-        fields.workingDirectory = ExtractFolder(target);
-        fields.description = description;
-        fields.showCommand = SW_SHOW;
-        fields.iconPath = target;
-        fields.iconIndex = 0;
-        platform::SaveShellLink(fields, linkFile);
-        return true;
+        platform::SaveShellLink(fields, temp);
     } catch (const platform::ComError&) {
+        platform::RemoveStaleFile(temp);
         return false;
     }
+    platform::BackgroundFlush flush(platform::OpenFile(temp, GENERIC_WRITE, FILE_SHARE_READ, OPEN_EXISTING));
+    if (!flush.Finish() || !platform::MoveFileReplacing(temp, linkFile)) {
+        platform::RemoveStaleFile(temp);
+        return false;
+    }
+    return true;
 }
 
 bool DeleteFolder(const std::string& path) {

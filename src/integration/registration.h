@@ -9,12 +9,15 @@ extern const char* const ProductWebAddress;
 
 // Installs the payload and then registers it. missingFiles counts files of this installation that are
 // already known to be missing (reported earlier): an installation that is not complete leaves the
-// registration as it was. False when the installation stopped early, its entry could not be written or a
-// link could not be made, each reported in a box.
+// registration as it was. A complete one gets its entry, which stays; its links replace the earlier ones.
+// False when the installation stopped early, its entry could not be written or a link could not be made
+// (the other links are made all the same), each reported in a box.
 bool RegisterProduct(bool desktopShortcut, int missingFiles = 0);
 void RemoveAutoStart();
 // A link with the target's folder as working directory, no arguments, show command SW_SHOW and the target as
-// its icon. False when it could not be saved, or when linkFile is not a full path.
+// its icon, saved under a temporary name beside linkFile and then renamed over it: an earlier link of that
+// name is replaced in one step, or stays as it was. False when it could not be saved, or when linkFile is
+// not a full path.
 bool CreateShortcut(const std::string& target, const std::string& linkFile, const std::string& description);
 // Deletes a folder with its content; false when path is not a full path naming an existing folder.
 bool DeleteFolder(const std::string& path);

@@ -20,9 +20,11 @@ std::vector<std::string> SortedModuleNames() {
 
 // The uninstall entry's values, by name: exactly these, and no others.
 std::vector<std::string> SortedEntryValueNames() {
-    std::vector<std::string> names = {"DisplayName",  "UninstallString", "InstallLocation", "VersionMajor",
-                                      "VersionMinor", "InstallDate",     "Publisher",       "URLInfoAbout",
-                                      "HelpLink",     "URLUpdateInfo"};
+    std::vector<std::string> names = {
+        "DisplayName", "UninstallString", "InstallLocation", "VersionMajor", "VersionMinor", "InstallDate",
+        "Publisher", "URLInfoAbout", "HelpLink", "URLUpdateInfo",
+        // What Programs and Features shows beside the name.
+        "DisplayVersion", "DisplayIcon", "EstimatedSize", "NoModify", "NoRepair"};
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -88,5 +88,61 @@ TEST(Registration, AFirstRunWithFilesInTheWayNamesNoMissingFile) {
     EXPECT_TRUE(Links().empty()) << DescribeLinks(Links());
 }
 
+// Programs and Features shows the version, the product's icon and the size of what was installed, and offers
+// no change or repair, which the setup does not have.
+TEST(Registration, TheEntryShowsVersionIconAndSizeAndNoChangeOrRepair) {
+    InstallOptions options;
+    ASSERT_TRUE(RunSetup(options).completed);
+    const std::string dir = DefaultInstallDir();
+    DWORD type = 0;
+    EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "DisplayVersion", &type), "2.6.15f.132");
+    EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+    EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "DisplayIcon", &type), dir + "Quon.exe,0");
+    EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+    EXPECT_TRUE(FileExists(dir + "Quon.exe"));
+    // Every file in the installation folder and its language folder is one the setup installed.
+    unsigned long long bytes = 0;
+    int files = 0;
+    for (const std::string& folder : {dir, dir + "language\\"}) {
+        for (const std::string& name : ListFolder(folder)) {
+            if (DirExists(folder + name)) continue;
+            bytes += ReadFile(folder + name).size();
+            ++files;
+        }
+    }
+    EXPECT_EQ(files, static_cast<int>(kPayloadNames.size() + kModuleNames.size()));
+    DWORD size = 0, noModify = 0, noRepair = 0;
+    ASSERT_TRUE(RegDword(HKEY_LOCAL_MACHINE, kUninstallKey, "EstimatedSize", size));
+    EXPECT_EQ(size, (bytes + 1023) / 1024) << bytes << " bytes";
+    ASSERT_TRUE(RegDword(HKEY_LOCAL_MACHINE, kUninstallKey, "NoModify", noModify));
+    ASSERT_TRUE(RegDword(HKEY_LOCAL_MACHINE, kUninstallKey, "NoRepair", noRepair));
+    EXPECT_EQ(noModify, 1u);
+    EXPECT_EQ(noRepair, 1u);
+}
+
+// Once every file is in place, the installation stays registered: a link that cannot be made (a folder
+// stands under the Desktop link's name) is named in a box and the run does not end as complete, but the
+// entry names the installation and the menu links are made.
+TEST(Registration, ALinkThatCannotBeMadeKeepsTheEntryOfACompleteInstallation) {
+    const std::string blocked = CommonDesktopDir() + "Quon.lnk";
+    ASSERT_TRUE(MakeFolders(blocked));
+    InstallOptions options;  // the Desktop link is asked for, as the wizard proposes
+    const RunRecord r = RunSetup(options);
+    EXPECT_FALSE(r.completed) << Describe(r);
+    EXPECT_EQ(r.boxes, std::vector<std::string>{"Can't create the shortcut " + blocked + "."});
+
+    const std::string dir = DefaultInstallDir();
+    EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString"), dir + "uninstall.exe");
+    EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "DisplayName"), "Quon");
+    const auto links = Links();
+    EXPECT_EQ(links.size(), 2u) << DescribeLinks(links);
+    for (const auto& [link, bytes] : links) {
+        const Shortcut s = ReadShortcut(link);
+        ASSERT_TRUE(s.loaded) << link;
+        EXPECT_EQ(s.path.substr(0, dir.size()), dir) << link;
+        EXPECT_TRUE(FileExists(s.path)) << link;
+    }
+}
+
 }  // namespace
 }  // namespace quon::e2e

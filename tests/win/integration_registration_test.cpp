@@ -7,6 +7,7 @@
 
 #include "integration/environment.h"
 #include "integration/install_date.h"
+#include "integration/path_ops.h"
 #include "integration_test_support.h"
 #include "lang/lang_unit.h"
 #include "payload/install_files.h"
@@ -25,6 +26,9 @@ const std::string kUninstallKey = "Software\\Microsoft\\Windows\\CurrentVersion\
 const std::string kDefaultSettingsKey = ".DEFAULT\\Software\\Orv's\\Quon";
 const char* const kPayloadText = "Quon integration payload\r\n";  // integration_test.rc
 
+// A REG_DWORD's bytes.
+std::string Dword(DWORD value) { return std::string(reinterpret_cast<const char*>(&value), sizeof value); }
+
 // An English-like module: the header entries and the three texts that registration looks up.
 const char* const kModule =
     "Quon language module used by the integration tests\r\n"
@@ -40,6 +44,18 @@ const char* const kModule =
     "[FilesInstall]\r\nFiles copying...\r\n\r\n"
     "PROGRAM UNINSTALLATION:\r\n"
     "[Uninstall]\r\nUninstall the program\r\n";
+
+// The names in a folder, "." and ".." aside, as the system lists them.
+std::vector<std::string> NamesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA data;
+    HANDLE find = ::FindFirstFileA((folder + "*").c_str(), &data);
+    for (BOOL more = find != INVALID_HANDLE_VALUE; more; more = ::FindNextFileA(find, &data))
+        if (std::string(data.cFileName) != "." && std::string(data.cFileName) != "..")
+            names.push_back(data.cFileName);
+    if (find != INVALID_HANDLE_VALUE) ::FindClose(find);
+    return names;
+}
 
 class RegistrationTest : public ::testing::Test {
 protected:
@@ -120,6 +136,11 @@ protected:
 };
 
 TEST_F(RegistrationTest, WritesTheEntryInstallsAndMakesTheShortcuts) {
+    // The product's files whose size the entry shows: english.lng, quon.exe and uninstall.exe (qidemo.txt is
+    // none of the product's).
+    ASSERT_TRUE(test::WriteFileBytes(InstallDir + "quon.exe", "MZ" + std::string(3000, 'q')));
+    ASSERT_TRUE(test::WriteFileBytes(InstallDir + "uninstall.exe", "MZ" + std::string(2000, 'u')));
+    const std::size_t productBytes = 3002 + 2002 + std::string(kModule).size();
     ASSERT_TRUE(RegisterProduct(true));
     EXPECT_TRUE(ui.boxes.empty());
 
@@ -142,6 +163,11 @@ TEST_F(RegistrationTest, WritesTheEntryInstallsAndMakesTheShortcuts) {
         {"URLInfoAbout", REG_SZ, web},
         {"HelpLink", REG_SZ, web + "/Quon.htm"},
         {"URLUpdateInfo", REG_SZ, web + "/Quon.htm"},
+        {"DisplayVersion", REG_SZ, "2.6.15f.132"},
+        {"DisplayIcon", REG_SZ, InstallDir + "Quon.exe,0"},
+        {"EstimatedSize", REG_DWORD, Dword(static_cast<DWORD>((productBytes + 1023) / 1024))},
+        {"NoModify", REG_DWORD, Dword(1)},
+        {"NoRepair", REG_DWORD, Dword(1)},
     };
     for (const auto& e : expected) {
         const auto value = Entry(e.name);
@@ -153,7 +179,7 @@ TEST_F(RegistrationTest, WritesTheEntryInstallsAndMakesTheShortcuts) {
     EXPECT_EQ(date.type, static_cast<DWORD>(REG_SZ));
     EXPECT_EQ(date.text(), FormatInstallDate());
     EXPECT_EQ(date.text().size(), 8u);
-    EXPECT_EQ(EntryValueCount(), 10);
+    EXPECT_EQ(EntryValueCount(), 15);
 
     EXPECT_EQ(test::ReadFileBytes(InstallDir + "qidemo.txt"), kPayloadText);
     EXPECT_TRUE(payload::FileList.empty());
@@ -174,7 +200,10 @@ TEST_F(RegistrationTest, OldMenuFoldersGoWithTheirContent) {
         ASSERT_TRUE(test::WriteFileBytes(folder + "sub\\old.lnk", "old"));
         ASSERT_TRUE(test::WriteFileBytes(folder + "Old Quon.lnk", "old"));
     }
+    // What a run that was ended left: a temporary link, which is never taken for one of the links.
+    ASSERT_TRUE(test::WriteFileBytes(CommonMenuDir + "Quon Player.lnk0", "a part of a link"));
     ASSERT_TRUE(RegisterProduct(false));
+    EXPECT_FALSE(test::FileExists(CommonMenuDir + "Quon Player.lnk0"));
     EXPECT_FALSE(test::DirExists(UserMenuDir));
     EXPECT_FALSE(test::DirExists(UserMenuDirRu));
     EXPECT_TRUE(test::DirExists(scratch.path() + "User"));
@@ -192,7 +221,7 @@ TEST_F(RegistrationTest, UnsetVersionsAreNeitherWrittenNorRemoved) {
     EXPECT_EQ(major.type, static_cast<DWORD>(REG_DWORD));
     EXPECT_EQ(major.data, std::string("\x01\0\0\0", 4));
     EXPECT_FALSE(Entry("VersionMinor").exists);
-    EXPECT_EQ(EntryValueCount(), 9);  // the eight always written and the old VersionMajor
+    EXPECT_EQ(EntryValueCount(), 14);  // the thirteen always written and the old VersionMajor
 }
 
 TEST_F(RegistrationTest, ARussianUserGetsTheRussianPublisher) {
@@ -539,6 +568,17 @@ TEST_F(RegistrationTest, CreateShortcutReplacesALinkAndNeedsItsFolder) {
     ASSERT_TRUE(test::WriteFileBytes(link, "not a link"));
     EXPECT_TRUE(CreateShortcut(InstallDir + "quon.exe", link, "d"));
     EXPECT_EQ(test::ReadLink(link).path, InstallDir + "quon.exe");
+    EXPECT_FALSE(test::FileExists(link + "0"));
+    // An earlier link that cannot be replaced (another program holds it open) stays whole, and so does the
+    // folder.
+    const std::string earlier = test::ReadFileBytes(link);
+    HANDLE held = ::CreateFileA(link.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(CreateShortcut(InstallDir + "uninstall.exe", link, "d"));
+    ::CloseHandle(held);
+    EXPECT_EQ(test::ReadFileBytes(link), earlier);
+    EXPECT_EQ(NamesIn(scratch.path() + "Desktop\\"), std::vector<std::string>{"x.lnk"});
     EXPECT_FALSE(CreateShortcut(InstallDir + "quon.exe", scratch.path() + "NoSuchFolder\\x.lnk", "d"));
     EXPECT_FALSE(test::DirExists(scratch.path() + "NoSuchFolder"));
 }
@@ -586,36 +626,71 @@ TEST_F(RegistrationTest, RemoveAutoStartWithoutAStartupFolderTouchesNothing) {
     EXPECT_TRUE(ui.boxes.empty());
 }
 
-// A link that cannot be saved (a folder stands under its name) is named in a box, and the run is not
-// complete: the registration is put back as it was before the run (here none: no entry, no links), while
-// the installed files stay for the next run.
-TEST_F(RegistrationTest, ALinkThatCannotBeMadeIsReportedAndTheRegistrationIsPutBack) {
-    const std::string blocked = CommonDesktopDir + "Quon Player.lnk";
-    ASSERT_TRUE(quon::test::MakeFolder(blocked));
+// A complete installation whose link cannot be made: the link is named in a box and the run does not end as
+// complete, but its entry names it and stays (nothing could find or remove its files otherwise), and the
+// other links are made. The Desktop folder may not have been found at all, with the Desktop link asked for as
+// the wizard proposes.
+struct FailedLinkCase {
+    const char* name;
+    const char* blocked;  // a folder stands under this link's name: "menu" or "desktop"; or none
+    bool desktopFound;
+    const char* named;  // the link the box names, under the scratch folder (as it is, when not found)
+};
+
+void PrintTo(const FailedLinkCase& c, std::ostream* os) { *os << c.name; }
+
+class FailedLinkTest : public RegistrationTest, public ::testing::WithParamInterface<FailedLinkCase> {};
+
+TEST_P(FailedLinkTest, IsReportedAndTheEntryStaysWithTheOtherLinks) {
+    const auto& c = GetParam();
+    const std::string menuLink = CommonMenuDir + "Quon Player.lnk";
+    const std::string desktopLink = CommonDesktopDir + "Quon Player.lnk";
+    const std::string uninstallLink = CommonMenuDir + "Uninstall the program.lnk";
+    const std::string blocked = std::string(c.blocked) == "menu" ? menuLink : desktopLink;
+    if (*c.blocked) {
+        ASSERT_TRUE(quon::test::MakeFolder(CommonMenuDir));
+        ASSERT_TRUE(quon::test::MakeFolder(blocked));
+    }
+    if (!c.desktopFound) CommonDesktopDir.clear();
 
     EXPECT_FALSE(RegisterProduct(true));
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].text, "Can't create the shortcut " + blocked + ".");
-    EXPECT_FALSE(test::FileExists(CommonMenuDir + "Quon Player.lnk"));
-    EXPECT_FALSE(test::FileExists(CommonMenuDir + "Uninstall the program.lnk"));
+    const std::string named = c.desktopFound ? scratch.path() + c.named : c.named;
+    EXPECT_EQ(ui.boxes[0].text, "Can't create the shortcut " + named + ".");
+
+    EXPECT_EQ(Entry("DisplayName").text(), "Quon Player");
+    EXPECT_EQ(Entry("UninstallString").text(), InstallDir + "uninstall.exe");
+    EXPECT_EQ(Entry("InstallLocation").text(), StripBackslash(InstallDir));
+    EXPECT_EQ(EntryValueCount(), 15);
+    ExpectLink(uninstallLink, InstallDir + "uninstall.exe");
+    if (std::string(c.blocked) != "menu") ExpectLink(menuLink, InstallDir + "Quon.exe");
+    if (c.desktopFound && std::string(c.blocked) != "desktop")
+        ExpectLink(desktopLink, InstallDir + "Quon.exe");
+    // No temporary link is left beside the links.
+    for (const std::string& folder : {CommonMenuDir, scratch.path() + "Desktop\\"})
+        for (const std::string& name : NamesIn(folder))
+            EXPECT_EQ(name.find(".lnk0"), std::string::npos) << folder + name;
     EXPECT_EQ(test::ReadFileBytes(InstallDir + "qidemo.txt"), kPayloadText);
-    HKEY key = nullptr;
-    EXPECT_NE(::RegOpenKeyExA(HKEY_LOCAL_MACHINE, kUninstallKey.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
-    if (key) ::RegCloseKey(key);
     EXPECT_EQ(SettingsRegistry->CurrentPath(), kDefaultSettingsKey);
 }
 
-// Over an earlier installation, a link that cannot be saved ends the run before its registration is
-// complete: the earlier entry and every earlier link are back as they were. The second run's module names
-// the product otherwise, and a folder stands where its Desktop link must go.
-TEST_F(RegistrationTest, ALinkThatCannotBeMadeOverAnEarlierInstallationPutsItsRegistrationBack) {
+INSTANTIATE_TEST_SUITE_P(Links, FailedLinkTest,
+                         ::testing::Values(FailedLinkCase{"AFolderWhereTheDesktopLinkGoes", "desktop", true,
+                                                          "Desktop\\Quon Player.lnk"},
+                                           FailedLinkCase{"AFolderWhereTheMenuLinkGoes", "menu", true,
+                                                          "Programs\\Quon\\Quon Player.lnk"},
+                                           FailedLinkCase{"NoDesktopFolderFound", "", false,
+                                                          "Quon Player.lnk"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Over an earlier installation, a link that cannot be made leaves the product in the Start menu: the links
+// that were made have replaced the earlier ones of their names, and an earlier link under another name stays
+// until every new link is in place. Every link names an existing file. The second run's module names the
+// product otherwise, and a folder stands where its Desktop link must go.
+TEST_F(RegistrationTest, ALinkThatCannotBeMadeOverAnEarlierInstallationLeavesTheProductInTheMenu) {
     const std::string earlierDir = InstallDir;
     ASSERT_TRUE(RegisterProduct(true));
-    const std::vector<std::string> links = {CommonMenuDir + "Quon Player.lnk",
-                                            CommonMenuDir + "Uninstall the program.lnk",
-                                            CommonDesktopDir + "Quon Player.lnk"};
-    std::vector<std::string> linksBefore;
-    for (const auto& link : links) linksBefore.push_back(test::ReadFileBytes(link));
+    const std::string earlierDesktopLink = test::ReadFileBytes(CommonDesktopDir + "Quon Player.lnk");
     ui.boxes.clear();
 
     std::string module = kModule;
@@ -635,14 +710,33 @@ TEST_F(RegistrationTest, ALinkThatCannotBeMadeOverAnEarlierInstallationPutsItsRe
 
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text, "Can't create the shortcut " + blocked + ".");
-    EXPECT_EQ(Entry("DisplayName").text(), "Quon Player");
-    EXPECT_EQ(Entry("UninstallString").text(), earlierDir + "uninstall.exe");
-    EXPECT_EQ(Entry("InstallLocation").text(), earlierDir.substr(0, earlierDir.size() - 1));
-    for (std::size_t i = 0; i < links.size(); ++i) {
-        EXPECT_EQ(test::ReadFileBytes(links[i]), linksBefore[i]) << links[i];
-        EXPECT_EQ(test::ReadLink(links[i]).path.substr(0, earlierDir.size()), earlierDir) << links[i];
+    EXPECT_EQ(Entry("DisplayName").text(), "Quon Spieler");
+    EXPECT_EQ(Entry("UninstallString").text(), InstallDir + "uninstall.exe");
+    ExpectLink(CommonMenuDir + "Quon Spieler.lnk", InstallDir + "Quon.exe");
+    ExpectLink(CommonMenuDir + "Uninstall the program.lnk", InstallDir + "uninstall.exe");
+    EXPECT_EQ(test::ReadLink(CommonMenuDir + "Quon Player.lnk").path, earlierDir + "Quon.exe");
+    EXPECT_EQ(test::ReadFileBytes(CommonDesktopDir + "Quon Player.lnk"), earlierDesktopLink);
+    EXPECT_EQ(NamesIn(CommonMenuDir).size(), 3u);
+    for (const std::string& name : NamesIn(CommonMenuDir)) {
+        const auto link = test::ReadLink(CommonMenuDir + name);
+        ASSERT_TRUE(link.loaded) << name;
+        EXPECT_TRUE(test::FileExists(link.path)) << name;
     }
-    EXPECT_FALSE(test::FileExists(CommonMenuDir + "Quon Spieler.lnk"));
+}
+
+// Without an all-users Programs menu the product's menu folder is the user's own, which is also where older
+// installations had theirs: the new links made there stay.
+TEST_F(RegistrationTest, AMenuFolderThatIsTheUsersOwnKeepsItsNewLinks) {
+    CommonMenuDir = UserMenuDir;
+    ASSERT_TRUE(quon::test::MakeFolder(UserMenuDir));
+    ASSERT_TRUE(test::WriteFileBytes(UserMenuDir + "Old Quon.lnk", "old"));
+    ASSERT_TRUE(quon::test::MakeFolder(UserMenuDirRu));
+
+    ASSERT_TRUE(RegisterProduct(false));
+    ExpectLink(UserMenuDir + "Quon Player.lnk", InstallDir + "Quon.exe");
+    ExpectLink(UserMenuDir + "Uninstall the program.lnk", InstallDir + "uninstall.exe");
+    EXPECT_FALSE(test::FileExists(UserMenuDir + "Old Quon.lnk"));
+    EXPECT_FALSE(test::DirExists(UserMenuDirRu));
 }
 
 // When the module cannot be read for the names, that is reported and nothing is registered: no entry, no

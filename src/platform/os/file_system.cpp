@@ -13,6 +13,16 @@ DWORD FileAttributes(const std::string& path) {
                          ::GetFileAttributesW(Wide(path).c_str()));
 }
 
+bool QueryFileSize(const std::string& path, unsigned long long& size) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!QUON_FALLIBLE("GetFileAttributesExW", FALSE, ERROR_ACCESS_DENIED,
+                       ::GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &data)))
+        return false;
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return false;
+    size = (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    return true;
+}
+
 bool IsExistingFile(const std::string& path) {
     const DWORD attributes = FileAttributes(path);
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);

@@ -16,6 +16,8 @@ bool IsExistingFile(const std::string& path);
 bool IsExistingFolder(const std::string& path);
 // The file's attributes, INVALID_FILE_ATTRIBUTES when it cannot be queried.
 DWORD FileAttributes(const std::string& path);
+// The size of an existing file in bytes; false when it cannot be queried or path names a folder.
+bool QueryFileSize(const std::string& path, unsigned long long& size);
 // Creates one folder (its parent must exist); false when it could not be made, also when it already exists.
 bool CreateFolder(const std::string& path);
 // Deletes a folder with everything in it through the shell, permanently, silently and without questions;

@@ -317,7 +317,15 @@ Outcome RunJob(const Job& job) {
         } else {
             c.Expect(!run.boxes.empty(), "failed run: a silent stop, no box names what failed");
             ExpectWholeFiles(c, folder, false);
-            if (upgrade) {
+            // A run that reports only a link has a complete payload: its entry names it and stays.
+            bool onlyALinkFailed = !run.boxes.empty();
+            for (const std::string& box : run.boxes)
+                onlyALinkFailed = onlyALinkFailed && box.rfind("Can't create the shortcut ", 0) == 0;
+            if (upgrade && onlyALinkFailed) {
+                ExpectWholeFiles(c, DefaultInstallDir(), true);
+                c.Expect(Value(after, "UninstallString") == folder + "uninstall.exe",
+                         "failed link: the entry names \"" + Value(after, "UninstallString") + "\"");
+            } else if (upgrade) {
                 ExpectWholeFiles(c, DefaultInstallDir(), true);
                 c.Expect(after.values == before.values && after.entry == before.entry,
                          "failed run: the earlier uninstall entry changed (UninstallString \"" +
