@@ -25,6 +25,14 @@ GetFinalPathFn FinalPathFunction() {
     return fn;
 }
 
+// The reparse tag of what path names, as its folder lists it (XP has no other way); 0 where unknown.
+DWORD ReparseTag(const std::wstring& path) {
+    WIN32_FIND_DATAW found{};
+    const unique_hfind find(::FindFirstFileW(path.c_str(), &found));
+    if (!find || !(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) return 0;
+    return found.dwReserved0;
+}
+
 // One final "\" off, except a drive's own.
 std::wstring WithoutFinalBackslash(std::wstring path) {
     if (path.size() > 3 && path.back() == L'\\') path.pop_back();
@@ -88,11 +96,17 @@ bool IsAtOwnPlace(HANDLE handle, const std::wstring& path) {
 
 }  // namespace
 
+bool IsLinkReparseTag(unsigned long tag) { return IsReparseTagNameSurrogate(tag); }
+
 bool IsRedirected(const std::string& path) {
     const std::wstring wide = WithoutFinalBackslash(Wide(path));
     const DWORD attributes = ::GetFileAttributesW(wide.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return false;
-    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return true;
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+        // A tag that cannot be read counts as a link.
+        const DWORD tag = ReparseTag(wide);
+        if (tag == 0 || IsLinkReparseTag(tag)) return true;
+    }
     const unique_file reached = OpenExisting(wide, FILE_READ_ATTRIBUTES, 0);
     // What cannot even be opened for its attributes cannot be written through either.
     return reached && !IsAtOwnPlace(reached.get(), wide);

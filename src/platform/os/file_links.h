@@ -5,9 +5,14 @@
 
 namespace quon::platform {
 
-// True when path names a reparse point, or a name that opening reaches at another place than its own folder
-// (Wine shows a link to a file only that way). A link higher up the path does not count: it leads the folder
-// and the name alike. False when nothing is there.
+// True exactly for the reparse tags that name another place (name surrogates: junctions, mount points,
+// symbolic links). Any other reparse point (a deduplicated file, a cloud placeholder) is an ordinary file or
+// folder.
+bool IsLinkReparseTag(unsigned long tag);
+
+// True when path names a link (a name-surrogate reparse point), or a name that opening reaches at another
+// place than its own folder (Wine shows a link to a file only that way). A link higher up the path does not
+// count: it leads the folder and the name alike. False when nothing is there.
 bool IsRedirected(const std::string& path);
 
 enum class StaleRemoval { kGone, kLeadsElsewhere, kFailed };
