@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <new>
+
 #include "integration/path_ops.h"
 #include "platform/os/file_system.h"
 
@@ -9,9 +11,13 @@ namespace quon::integration {
 
 namespace {
 
+// The most a file of a menu folder is read for: a link file is a few KB (its icon is not in it). A larger
+// file, which no run of the setup made, is not kept, as one that cannot be read.
+constexpr std::size_t kMenuFileSizeLimit = 1 << 20;
+
 bool ReadBytes(const std::string& path, std::string& bytes) {
     const platform::unique_file file = platform::OpenFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
-    return file && platform::ReadFromStart(file, bytes);
+    return file && platform::ReadFromStart(file, bytes, kMenuFileSizeLimit);
 }
 
 bool WriteBytes(const std::string& path, const std::string& bytes) {
@@ -22,27 +28,33 @@ bool WriteBytes(const std::string& path, const std::string& bytes) {
 }  // namespace
 
 MenuBackup::MenuBackup(const std::vector<std::string>& folders, const std::vector<std::string>& files) {
+    // Made once the new entry is written: lack of memory keeps less, and never stops the run before the
+    // entry can be put back.
+    folders_.reserve(folders.size());
+    files_.reserve(files.size());
     for (const std::string& folder : folders) {
         if (!IsFullPath(folder)) continue;
-        Folder saved;
+        Folder& saved = folders_.emplace_back();
         saved.path = folder;
         AddBackslash(saved.path);
         saved.existed = platform::IsExistingFolder(saved.path);
-        if (saved.existed) {
+        if (!saved.existed) continue;
+        try {
             for (const std::string& name : platform::ListMatchingNames(saved.path + "*")) {
                 std::string bytes;
                 if (platform::IsExistingFile(saved.path + name) && ReadBytes(saved.path + name, bytes))
                     saved.files.emplace_back(name, std::move(bytes));
             }
+        } catch (const std::bad_alloc&) {
+            // What was kept is written back; the rest of the folder could not be kept.
         }
-        folders_.push_back(std::move(saved));
     }
     for (const std::string& path : files) {
         if (!IsFullPath(path)) continue;
-        File saved;
+        File& saved = files_.emplace_back();
         saved.path = path;
-        saved.existed = platform::IsExistingFile(path) && ReadBytes(path, saved.bytes);
-        files_.push_back(std::move(saved));
+        saved.existed = platform::IsExistingFile(path);
+        saved.kept = saved.existed && ReadBytes(path, saved.bytes);
     }
 }
 
@@ -58,8 +70,10 @@ bool MenuBackup::Restore() const {
         for (const auto& [name, bytes] : folder.files) ok = WriteBytes(folder.path + name, bytes) && ok;
     }
     for (const File& file : files_) {
-        if (file.existed)
+        if (file.kept)
             ok = WriteBytes(file.path, file.bytes) && ok;
+        else if (file.existed)
+            ok = false;  // its bytes could not be kept: what is there now stays
         else if (platform::IsExistingFile(file.path))
             ok = platform::RemoveFile(file.path) && ok;
     }

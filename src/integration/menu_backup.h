@@ -10,10 +10,11 @@ namespace quon::integration {
 class MenuBackup {
 public:
     // Reads every file of each folder (a folder that is not there is remembered as absent) and each single
-    // file. Paths that are not full paths are passed over.
+    // file. Paths that are not full paths are passed over; a file that cannot be read (or is larger than a
+    // link file can be) is not kept.
     MenuBackup(const std::vector<std::string>& folders, const std::vector<std::string>& files);
     // Removes what this run made in those places and writes the earlier files back. False when one of them
-    // could not be written back.
+    // could not be written back, or a single file was there and could not be kept (it is left as it is).
     bool Restore() const;
 
 private:
@@ -25,6 +26,7 @@ private:
     struct File {
         std::string path;
         bool existed = false;
+        bool kept = false;  // its bytes were read
         std::string bytes;
     };
     std::vector<Folder> folders_;

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <exception>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -142,8 +143,15 @@ bool RegisterProduct(bool desktopShortcut, int missingFiles) {
         } catch (const platform::RegistryError&) {
             earlierEntry->Restore(*SettingsRegistry, entryKey);
             throw;
+        } catch (const std::bad_alloc&) {
+            earlierEntry->Restore(*SettingsRegistry, entryKey);
+            throw;
         }
     } catch (const platform::RegistryError&) {
+        SettingsRegistry->CloseKey();
+        reportEntryFailure();
+        return false;
+    } catch (const std::bad_alloc&) {  // no memory: a failure of this step, whose entry is put back
         SettingsRegistry->CloseKey();
         reportEntryFailure();
         return false;
@@ -174,6 +182,8 @@ bool RegisterProduct(bool desktopShortcut, int missingFiles) {
         link(uninstaller, CommonMenuDir, uninstallName);
     } catch (const platform::Error&) {
         failedLink = CommonMenuDir;  // no text for a link's name
+    } catch (const std::bad_alloc&) {
+        failedLink = CommonMenuDir;  // no memory: the earlier registration is put back all the same
     }
     if (!failedLink.empty()) {
         // The run is not complete: the earlier registration comes back as it was.

@@ -37,3 +37,6 @@ list(APPEND QUON_E2E_SCENARIOS
 list(APPEND QUON_E2E_SCENARIOS
     UntrustedFolderLink en_US.UTF-8 Untrusted.AnInstallationFolderThatIsALinkIsRefusedBeforeAnythingIsWritten
 )
+list(APPEND QUON_E2E_SCENARIOS
+    UntrustedHugeModule en_US.UTF-8 Untrusted.AHugeFileAmongTheModulesIsNamedAndTheWizardOpens
+)

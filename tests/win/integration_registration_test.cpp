@@ -183,6 +183,18 @@ TEST_F(RegistrationTest, OldMenuFoldersGoWithTheirContent) {
     EXPECT_TRUE(test::FileExists(CommonMenuDir + "Quon Player.lnk"));
 }
 
+// A file in the user's menu folder far larger than a link file (1.5 GB that holds no data) is not read
+// into memory: the run goes on after the entry is written and makes its links.
+TEST_F(RegistrationTest, AHugeFileInAMenuFolderDoesNotStopTheRun) {
+    ASSERT_TRUE(quon::test::MakeFolder(UserMenuDir));
+    ASSERT_TRUE(test::MakeSparseFile(UserMenuDir + "huge.lnk", 1536ull << 20));
+    EXPECT_TRUE(RegisterProduct(false));
+    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_EQ(Entry("UninstallString").text(), InstallDir + "uninstall.exe");
+    ExpectLink(CommonMenuDir + "Quon Player.lnk", InstallDir + "Quon.exe");
+    EXPECT_FALSE(test::DirExists(UserMenuDir)) << "the old menu folder goes, as it does without the file";
+}
+
 TEST_F(RegistrationTest, UnsetVersionsAreNeitherWrittenNorRemoved) {
     ASSERT_TRUE(test::WriteRawDword(HKEY_LOCAL_MACHINE, kUninstallKey, "VersionMajor", 1));
     ProgVersionMajor = -1;

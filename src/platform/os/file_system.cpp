@@ -3,6 +3,8 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include <new>
+
 #include "platform/os/fault_injection.h"
 #include "platform/os/wide_text.h"
 
@@ -21,6 +23,14 @@ bool IsExistingFile(const std::string& path) {
 bool IsExistingFolder(const std::string& path) {
     const DWORD attributes = FileAttributes(path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::optional<std::uint64_t> FileSize(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!QUON_FALLIBLE("GetFileAttributesExW", FALSE, ERROR_ACCESS_DENIED,
+                       ::GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &data)))
+        return std::nullopt;
+    return (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
 bool CreateFolder(const std::string& path) {
@@ -49,21 +59,28 @@ unique_file OpenFile(const std::string& path, DWORD access, DWORD share, DWORD d
                                                    FILE_ATTRIBUTE_NORMAL, nullptr)));
 }
 
-bool ReadFromStart(const unique_file& file, std::string& text) {
+bool ReadFromStart(const unique_file& file, std::string& text, std::size_t limit) {
     text.clear();
     if (!file || ::SetFilePointer(file.get(), 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER)
         return false;
     char buffer[16384];
-    for (;;) {
-        DWORD got = 0;
-        if (!QUON_FALLIBLE("ReadFile", FALSE, ERROR_ACCESS_DENIED,
-                           ::ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr))) {
-            text.clear();
-            return false;
+    try {
+        for (;;) {
+            DWORD got = 0;
+            if (!QUON_FALLIBLE("ReadFile", FALSE, ERROR_ACCESS_DENIED,
+                               ::ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)))
+                break;
+            if (got == 0) return true;
+            // The file may grow while it is read: the count decides, not a size asked for beforehand.
+            if (got > limit - text.size()) break;
+            text.append(buffer, got);
         }
-        if (got == 0) return true;
-        text.append(buffer, got);
+    } catch (const std::bad_alloc&) {
+        // No memory for the text: the file cannot be read, as when a read fails.
     }
+    text.clear();
+    text.shrink_to_fit();
+    return false;
 }
 
 bool ReadAt(const unique_file& file, LONG offset, void* bytes, DWORD size) {
