@@ -5,6 +5,7 @@
 #include <new>
 
 #include "integration/path_ops.h"
+#include "integration/user_places.h"
 #include "platform/os/file_system.h"
 
 namespace quon::integration {
@@ -61,6 +62,11 @@ MenuBackup::MenuBackup(const std::vector<std::string>& folders, const std::vecto
 bool MenuBackup::Restore() const {
     bool ok = true;
     for (const Folder& folder : folders_) {
+        // Nothing is written back into a place that a link has made another since the folder was read.
+        if (!IsInPlaceOfProductNames(folder.path)) {
+            ok = false;
+            continue;
+        }
         if (platform::IsExistingFolder(folder.path)) platform::DeleteFolderTree(StripBackslash(folder.path));
         if (!folder.existed) continue;
         if (!platform::CreateFolder(folder.path)) {

@@ -14,11 +14,13 @@
 #include "integration/menu_backup.h"
 #include "integration/path_ops.h"
 #include "integration/plain_name.h"
+#include "integration/user_places.h"
 #include "lang/entry_names.h"
 #include "lang/lang_unit.h"
 #include "payload/install_files.h"
 #include "platform/os/file_system.h"
 #include "platform/os/errors.h"
+#include "platform/os/file_links.h"
 #include "platform/os/shell_link.h"
 #include "platform/os/system_info.h"
 #include "state/shared_state.h"
@@ -207,10 +209,13 @@ bool RegisterProduct(bool desktopShortcut, int missingFiles) {
 void RemoveAutoStart() {
     using namespace state;
     try {
-        // Without a known Startup folder there is no link of ours to remove.
+        // Without a known Startup folder there is no link of ours to remove; nor is there in a folder that is
+        // no longer the user's own (a link put on the way since it was found).
         if (!IsFullPath(StartupDir)) return;
         const std::string link = StartupDir + ProgName + ".lnk";
-        if (platform::IsExistingFile(link) && !platform::RemoveFile(link))
+        if (!IsInPlaceOfProductNames(link) || !platform::IsExistingFile(link)) return;
+        // Removed as itself: a link named so goes, never what it leads to.
+        if (platform::RemoveStaleFile(link) != platform::StaleRemoval::kGone)
             throw platform::FileError("Cannot delete " + link);
     } catch (const platform::FileError&) {
         ShowWarning("Can't handle Startup System!", "Нет доступа к системе автозапуска!");
@@ -235,8 +240,11 @@ bool CreateShortcut(const std::string& target, const std::string& linkFile, cons
 }
 
 bool DeleteFolder(const std::string& path) {
-    // A relative path would name a folder under the current one, which is not ours to delete.
-    if (!IsFullPath(path) || !platform::IsExistingFolder(path)) return false;
+    // A relative path would name a folder under the current one, which is not ours to delete; nor is one
+    // outside the places of the product's names, or reached through a link. A link at path itself goes as
+    // itself, and a link inside it too: nothing is deleted where a link leads.
+    if (!IsFullPath(path) || !platform::IsExistingFolder(path) || !IsInPlaceOfProductNames(path))
+        return false;
     return platform::DeleteFolderTree(StripBackslash(path));
 }
 

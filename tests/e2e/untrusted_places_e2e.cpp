@@ -123,8 +123,8 @@ bool MakeSparseFile(const std::string& path, unsigned long long size) {
 // and the wizard opens.
 TEST(Untrusted, AHugeFileAmongTheModulesIsNamedAndTheWizardOpens) {
     const std::string dir = "C:\\Apps\\Quon\\";
-    for (const std::string folder : {"C:\\Apps", "C:\\Apps\\Quon", "C:\\Apps\\Quon\\language"})
-        ASSERT_TRUE(::CreateDirectoryA(folder.c_str(), nullptr) || DirExists(folder)) << folder;
+    for (const char* folder : {"C:\\Apps", "C:\\Apps\\Quon", "C:\\Apps\\Quon\\language"})
+        ASSERT_TRUE(::CreateDirectoryA(folder, nullptr) || DirExists(folder)) << folder;
     ASSERT_TRUE(MakeSparseFile(dir + "language\\zz.lng", 600ull << 20));
     RegSetString(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString", dir + "uninstall.exe");
 

@@ -112,6 +112,13 @@ bool IsRedirected(const std::string& path) {
     return reached && !IsAtOwnPlace(reached.get(), wide);
 }
 
+bool IsLinkOnTheWay(const std::string& folder, const std::string& path) {
+    for (std::size_t end = path.find('\\', folder.size());; end = path.find('\\', end + 1)) {
+        if (IsRedirected(path.substr(0, end))) return true;
+        if (end == std::string::npos || end + 1 == path.size()) return false;
+    }
+}
+
 StaleRemoval RemoveStaleFile(const std::string& path) {
     const std::wstring wide = Wide(path);
     const unique_file file = OpenExisting(wide, DELETE | FILE_READ_ATTRIBUTES, FILE_FLAG_OPEN_REPARSE_POINT);

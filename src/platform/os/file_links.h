@@ -15,6 +15,11 @@ bool IsLinkReparseTag(unsigned long tag);
 // count: it leads the folder and the name alike. False when nothing is there.
 bool IsRedirected(const std::string& path);
 
+// True when a name on the way from folder (which ends with "\") down to path, path's own name included, is
+// a link as IsRedirected says. Both are resolved paths, and path lies within folder; folder itself does not
+// count.
+bool IsLinkOnTheWay(const std::string& folder, const std::string& path);
+
 enum class StaleRemoval { kGone, kLeadsElsewhere, kFailed };
 // Removes a file left under path as itself: a link goes, never what it leads to. kGone when nothing is
 // there any more (or nothing was); kLeadsElsewhere when the name cannot be removed without touching another

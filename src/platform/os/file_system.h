@@ -22,8 +22,8 @@ DWORD FileAttributes(const std::string& path);
 std::optional<std::uint64_t> FileSize(const std::string& path);
 // Creates one folder (its parent must exist); false when it could not be made, also when it already exists.
 bool CreateFolder(const std::string& path);
-// Deletes a folder with everything in it through the shell, permanently, silently and without questions;
-// true when the shell reported success.
+// Deletes a folder with everything in it, permanently. A link in it, or the folder itself if it is one, is
+// removed as itself: nothing is removed from where a link leads. True when every name was removed.
 bool DeleteFolderTree(const std::string& path);
 
 // Opens (or creates) a file with normal attributes; no handle when that fails.
