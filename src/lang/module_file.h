@@ -7,9 +7,10 @@
 
 namespace quon::lang {
 
-// The most a language module can be: the shipped ones are 10 to 15 KB of text. A larger file is no module,
-// and is never loaded whole.
-inline constexpr std::size_t kModuleSizeLimit = 1 << 20;
+// The most a language module can be: the shipped ones are 10 to 15 KB of text, and a line has no length
+// limit of its own, so a module with a line of a megabyte besides its entries is still read. A larger file
+// is no module, and is never loaded whole.
+inline constexpr std::size_t kModuleSizeLimit = 2 << 20;
 
 // A module file bound to one path that stays open between lookups; others may read it meanwhile, not write.
 class ModuleFile {
