@@ -4,6 +4,7 @@
 
 #include "integration/path_ops.h"
 #include "integration/uninstall_path.h"
+#include "integration/user_places.h"
 #include "platform/os/errors.h"
 #include "platform/os/handles.h"
 #include "platform/os/system_info.h"
@@ -82,6 +83,11 @@ bool DiscoverEnvironment() {
         ShowError("No access to system registry", "Нет доступа к системному реестру");
         return false;
     }
+
+    // Any process of the user may have changed these values: a folder outside the user's own profile, or
+    // one reached through a link, is not used (nothing is deleted there).
+    if (!IsOwnUserFolder(UserProgramsDir)) UserProgramsDir.clear();
+    if (!IsOwnUserFolder(StartupDir)) StartupDir.clear();
 
     UninstallKeyPath = windowsKey + "Uninstall\\";
     if (CommonProgramsDir.size() < 2) CommonProgramsDir = UserProgramsDir;

@@ -1,5 +1,7 @@
 #include "integration/path_ops.h"
 
+#include "text/ascii_case.h"
+
 namespace quon::integration {
 namespace {
 
@@ -36,6 +38,12 @@ bool LiesDirectlyIn(const std::string& folder, const std::string& path) {
         path.compare(0, folder.size(), folder) != 0)
         return false;
     return path.find_first_of("\\/", folder.size()) == std::string::npos;
+}
+
+bool LiesWithin(const std::string& folder, const std::string& path) {
+    if (!EndsWithBackslash(folder) || path.size() <= folder.size()) return false;
+    return text::EqualsIgnoringAsciiCase(std::string_view(path).substr(0, folder.size()), folder) &&
+           path[folder.size()] != '\\';
 }
 
 }  // namespace quon::integration

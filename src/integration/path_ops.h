@@ -18,5 +18,8 @@ bool IsFullPath(const std::string& path);
 // True when path names an entry directly inside folder (which ends with "\"): folder is its beginning, with
 // the same letters, and the rest is one name. Both are resolved paths, as the system spells them out.
 bool LiesDirectlyIn(const std::string& folder, const std::string& path);
+// True when path names an entry at any depth below folder (which ends with "\"): folder is its beginning,
+// the ASCII letters of either case, and something follows. Both are resolved paths.
+bool LiesWithin(const std::string& folder, const std::string& path);
 
 }  // namespace quon::integration

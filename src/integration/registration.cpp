@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "integration/install_date.h"
 #include "integration/path_ops.h"
 #include "integration/plain_name.h"
+#include "integration/user_places.h"
 #include "lang/entry_names.h"
 #include "lang/lang_unit.h"
 #include "payload/file_list_rules.h"
@@ -161,8 +163,7 @@ int InstalledKilobytes() {
             const std::string_view entry = payload::FirstListEntry(rest);
             const std::string dest =
                 payload::DestinationFor(state::InstallDir, entry, payload::EntryType(entry));
-            unsigned long long size = 0;
-            if (platform::QueryFileSize(dest, size)) bytes += size;
+            if (const auto size = platform::FileSize(dest)) bytes += *size;
         }
     }
     return static_cast<int>((bytes + 1023) / 1024);
@@ -204,8 +205,16 @@ bool WriteUninstallEntry(const std::string& entryKey, const std::string& display
         } catch (const platform::RegistryError&) {
             earlierEntry.Restore(reg, entryKey);
             throw;
+        } catch (const std::bad_alloc&) {
+            earlierEntry.Restore(reg, entryKey);
+            throw;
         }
     } catch (const platform::RegistryError&) {
+        reg.CloseKey();
+        ReportEntryFailure(entryKey);
+        state::OpenSettingsKey();
+        return false;
+    } catch (const std::bad_alloc&) {  // no memory: a failure of this step, whose entry is put back
         reg.CloseKey();
         ReportEntryFailure(entryKey);
         state::OpenSettingsKey();
@@ -324,6 +333,8 @@ bool RegisterProduct(bool desktopShortcut, int missingFiles) {
         failedLink = MakeLinks(links, texts->description);
     } catch (const platform::Error&) {
         failedLink = CommonMenuDir;  // no text for a link's name
+    } catch (const std::bad_alloc&) {
+        failedLink = CommonMenuDir;  // no memory: a failure of this step, reported as the others
     }
     if (failedLink.empty()) RemoveEarlierLinks(links);
     OpenSettingsKey();  // left open for the next user of the accessor
@@ -337,10 +348,13 @@ bool RegisterProduct(bool desktopShortcut, int missingFiles) {
 void RemoveAutoStart() {
     using namespace state;
     try {
-        // Without a known Startup folder there is no link of ours to remove.
+        // Without a known Startup folder there is no link of ours to remove; nor is there in a folder that is
+        // no longer the user's own (a link put on the way since it was found).
         if (!IsFullPath(StartupDir)) return;
         const std::string link = StartupDir + ProgName + ".lnk";
-        if (platform::IsExistingFile(link) && !platform::RemoveFile(link))
+        if (!IsInPlaceOfProductNames(link) || !platform::IsExistingFile(link)) return;
+        // Removed as itself: a link named so goes, never what it leads to.
+        if (platform::RemoveStaleFile(link) != platform::StaleRemoval::kGone)
             throw platform::FileError("Cannot delete " + link);
     } catch (const platform::FileError&) {
         ShowWarning("Can't handle Startup System!", "Нет доступа к системе автозапуска!");
@@ -375,8 +389,11 @@ bool CreateShortcut(const std::string& target, const std::string& linkFile, cons
 }
 
 bool DeleteFolder(const std::string& path) {
-    // A relative path would name a folder under the current one, which is not ours to delete.
-    if (!IsFullPath(path) || !platform::IsExistingFolder(path)) return false;
+    // A relative path would name a folder under the current one, which is not ours to delete; nor is one
+    // outside the places of the product's names, or reached through a link. A link at path itself goes as
+    // itself, and a link inside it too: nothing is deleted where a link leads.
+    if (!IsFullPath(path) || !platform::IsExistingFolder(path) || !IsInPlaceOfProductNames(path))
+        return false;
     return platform::DeleteFolderTree(StripBackslash(path));
 }
 

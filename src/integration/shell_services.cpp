@@ -56,9 +56,9 @@ void RunProgram() {
     const std::string program = InstallDir + ProgName + ".exe";
     platform::SetCurrentFolder(InstallDir);
     // The desktop shell runs as the user without the setup's elevation: the product started through it
-    // does too. Only where no desktop shell answers is it started from the setup itself.
-    if (platform::Ui().desktopShellExecute(program, InstallDir, SW_SHOWNORMAL)) return;
-    platform::Ui().shellExecute(nullptr, "open", program, "", InstallDir, SW_SHOWNORMAL);
+    // does too. Where no desktop shell answers, the product is not started: started by the setup itself it
+    // would run elevated, and a file swapped in meanwhile with it. The user starts it from the menu.
+    platform::Ui().desktopShellExecute(program, InstallDir, SW_SHOWNORMAL);
 }
 
 }  // namespace quon::integration

@@ -11,8 +11,9 @@ namespace quon::integration {
 bool BrowseForFolder(const std::string& title, std::string& path);
 // The dialog's callback: on BFFM_INITIALIZED selects the folder named by data. Always 0.
 int CALLBACK BrowseCallback(HWND window, UINT message, LPARAM lParam, LPARAM data);
-// Starts InstallDir + ProgName + ".exe" with InstallDir as its current folder, through the desktop shell
-// where one answers (so that it does not inherit the setup's elevation); a failure is not reported.
+// Starts InstallDir + ProgName + ".exe" with InstallDir as its current folder through the desktop shell, so
+// that it runs as the user and not with the setup's elevation. Where no desktop shell answers it is not
+// started at all; neither that nor a failure is reported.
 void RunProgram();
 
 }  // namespace quon::integration

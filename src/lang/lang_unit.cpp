@@ -143,6 +143,12 @@ void ListModules() {
     for (const std::string& name : platform::ListMatchingNames(ModuleFolder + "*.lng")) {
         if (!HasModuleExtension(name)) continue;  // matched through its short name only
         if (IsCodeListName(name)) continue;
+        // A file larger than a module can be is no module (anyone who may write into the folder can put one
+        // there): it is named once and passed over, and the other modules serve.
+        if (const auto size = platform::FileSize(ModuleFolder + name); size && *size > kModuleSizeLimit) {
+            ShowLangFileError(name);
+            continue;
+        }
         const int index = static_cast<int>(LangModuleFiles.size());
         LangModuleFiles.push_back(name);
         if (text::EqualsIgnoringAsciiCase(name, kRussianModule))

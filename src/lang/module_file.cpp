@@ -30,7 +30,7 @@ bool ModuleFile::ReadAll(std::string& text) {
     if (!file_) file_ = OpenForReading(path_);
     if (!file_) return false;
     // The file may have grown or shrunk since the last lookup: it is read from its start to its end.
-    if (platform::ReadFromStart(file_, text)) return true;
+    if (platform::ReadFromStart(file_, text, kModuleSizeLimit)) return true;
     file_.reset();  // the next lookup tries again with a fresh handle
     return false;
 }
@@ -38,7 +38,7 @@ bool ModuleFile::ReadAll(std::string& text) {
 bool ReadModuleFileOnce(const std::string& path, std::string& text) {
     text.clear();
     platform::unique_file file = OpenForReading(path);
-    return file && platform::ReadFromStart(file, text);
+    return file && platform::ReadFromStart(file, text, kModuleSizeLimit);
 }
 
 }  // namespace quon::lang

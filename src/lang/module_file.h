@@ -1,10 +1,16 @@
 // Reading a language module file whole, from its first byte, for one lookup.
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "platform/os/handles.h"
 
 namespace quon::lang {
+
+// The most a language module can be: the shipped ones are 10 to 15 KB of text, and a line has no length
+// limit of its own, so a module with a line of a megabyte besides its entries is still read. A larger file
+// is no module, and is never loaded whole.
+inline constexpr std::size_t kModuleSizeLimit = 2 << 20;
 
 // A module file bound to one path that stays open between lookups; others may read it meanwhile, not write.
 class ModuleFile {
@@ -16,7 +22,8 @@ public:
     // Binds to path, closing the file that was open.
     void Bind(const std::string& path);
     bool IsBound() const { return !path_.empty(); }
-    // Opens the file if it is not open, then reads it from the start; false when it cannot be opened or read.
+    // Opens the file if it is not open, then reads it from the start; false when it cannot be opened or read,
+    // or holds more than a module can.
     bool ReadAll(std::string& text);
     void Close() { file_.reset(); }
     // Closes and forgets the path.
@@ -27,7 +34,8 @@ private:
     platform::unique_file file_;
 };
 
-// Opens path, reads it whole and closes it again; false when it cannot be opened or read.
+// Opens path, reads it whole and closes it again; false when it cannot be opened or read, or holds more than
+// a module can.
 bool ReadModuleFileOnce(const std::string& path, std::string& text);
 
 }  // namespace quon::lang

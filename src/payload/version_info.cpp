@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <new>
 
+#include "lang/module_file.h"
 #include "payload/lang_version_text.h"
 #include "payload/payload_files.h"
 #include "platform/os/file_system.h"
@@ -34,7 +35,8 @@ int ReadLangVersion(const platform::unique_file& file, const std::string& fileNa
     bool read = false;
     try {
         std::string text;
-        read = file && platform::ReadFromStart(file, text) && TryReadLangVersion(text, version);
+        read = file && platform::ReadFromStart(file, text, lang::kModuleSizeLimit) &&
+               TryReadLangVersion(text, version);
     } catch (const std::bad_alloc&) {
         read = false;  // no memory for the text
     }

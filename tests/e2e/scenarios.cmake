@@ -51,3 +51,6 @@ list(APPEND QUON_E2E_SCENARIOS
 foreach(case SoundBank Module SoundBankOverAnEarlierInstallation ModuleOverAnEarlierInstallation)
     list(APPEND QUON_E2E_SCENARIOS DamagedSetup${case} en_US.UTF-8 Damaged/DamagedSetup.*/${case})
 endforeach()
+list(APPEND QUON_E2E_SCENARIOS
+    UntrustedHugeModule en_US.UTF-8 Untrusted.AHugeFileAmongTheModulesIsNamedAndTheWizardOpens
+)

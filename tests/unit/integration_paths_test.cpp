@@ -101,5 +101,27 @@ INSTANTIATE_TEST_SUITE_P(Table, InstallDateTest,
                                            DateCase{999, 10, 10, "09991010"}),
                          [](const auto& info) { return quon::test::CaseName(info.param.text); });
 
+TEST(LiesWithinTest, AnEntryAtAnyDepthBelowTheFolder) {
+    struct Row {
+        const char* folder;
+        const char* path;
+        bool within;
+    } const rows[] = {
+        {"C:\\users\\bob\\", "C:\\users\\bob\\AppData\\Roaming\\Programs", true},
+        {"C:\\users\\bob\\", "C:\\users\\bob\\a", true},
+        {"C:\\Users\\Bob\\", "c:\\users\\bob\\Start Menu\\", true},  // ASCII letters of either case
+        {"C:\\users\\bob\\", "C:\\users\\bob\\", false},             // the folder itself
+        {"C:\\users\\bob\\", "C:\\users\\bob", false},
+        {"C:\\users\\bob\\", "C:\\users\\bobby\\Programs", false},  // a sibling that begins alike
+        {"C:\\users\\bob\\", "C:\\users\\bob\\\\x", false},         // no empty name
+        {"C:\\users\\bob\\", "D:\\users\\bob\\Programs", false},
+        {"C:\\users\\bob", "C:\\users\\bob\\Programs", false},  // a folder ends with "\"
+        {"", "C:\\x", false},
+        {"C:\\users\\Иван\\", "C:\\users\\Иван\\Programs", true},
+        {"C:\\users\\Иван\\", "C:\\users\\иван\\Programs", false},  // only ASCII folds
+    };
+    for (const Row& row : rows) EXPECT_EQ(LiesWithin(row.folder, row.path), row.within) << row.path;
+}
+
 }  // namespace
 }  // namespace quon::integration

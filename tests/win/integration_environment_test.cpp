@@ -6,6 +6,8 @@
 #include "integration_test_support.h"
 #include "app/setup_driver.h"
 #include "state/shared_state.h"
+#include "support/host_links.h"
+#include "support/scratch.h"
 #include "support/ui_recorder.h"
 
 namespace quon::integration {
@@ -100,6 +102,52 @@ TEST_F(DiscoverEnvironmentTest, MenuFolderNamesFollowTheInterfaceLanguage) {
         EXPECT_EQ(UserMenuDir, UserProgramsDir + "Quon\\") << russian;
         EXPECT_EQ(UserMenuDirRu, UserProgramsDir + kKvon + "\\") << russian;
     }
+}
+
+// Any process of the user may point the user's Shell Folders values anywhere. Only folders inside the
+// user's profile (as the system names it), reached from there through no link, are used; the others are
+// not, so nothing is deleted in them.
+TEST_F(DiscoverEnvironmentTest, UserFoldersOutsideTheProfileOrThroughALinkAreNotUsed) {
+    test::RegValueBackup programs{HKEY_CURRENT_USER, kShellFolders, "Programs"};
+    test::ScratchDir scratch;  // inside the profile: under the user's temporary folder
+    if (test::HostPath(scratch.path() + "x").empty()) {
+        GTEST_SKIP() << "needs Wine's host paths";
+    }
+    const std::string other = scratch.path() + "Other\\";
+    ASSERT_TRUE(test::MakeFolder(other));
+    const std::string other32 = "C:\\Program Files (x86)\\Other\\";
+    ASSERT_TRUE(test::MakeHostLink(scratch.path() + "Linked", "C:\\windows"));
+    struct Case {
+        const char* what;
+        std::string folder;
+        bool used;
+    } const cases[] = {
+        {"another product's folder", other32 + "Start Menu\\Programs\\", false},
+        {"out of the profile by \"..\"",
+         scratch.path() + "..\\..\\..\\..\\..\\..\\Program Files (x86)\\Other\\", false},
+        {"through a link inside the profile", scratch.path() + "Linked\\Programs\\", false},
+        {"a link itself", scratch.path() + "Linked\\", false},
+        {"a folder of the profile's own", other, true},
+        {"one of the profile's own not made yet", other + "Start Menu\\Programs\\", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(test::WriteRawString(HKEY_CURRENT_USER, kShellFolders, "Programs", c.folder));
+        ASSERT_TRUE(test::WriteRawString(HKEY_CURRENT_USER, kShellFolders, "Startup", c.folder + "Startup"));
+        ASSERT_TRUE(DiscoverEnvironment());
+        EXPECT_TRUE(ui.boxes.empty());
+        if (c.used) {
+            EXPECT_EQ(UserProgramsDir, c.folder);
+            EXPECT_EQ(StartupDir, c.folder + "Startup\\");
+            EXPECT_EQ(UserMenuDir, c.folder + "Quon\\");
+        } else {
+            EXPECT_EQ(UserProgramsDir, "");
+            EXPECT_EQ(StartupDir, "");
+            EXPECT_EQ(UserMenuDir, "Quon\\");  // no full path: DeleteFolder and the menu backup pass it over
+            EXPECT_EQ(UserMenuDirRu, std::string(kKvon) + "\\");
+        }
+    }
+    EXPECT_TRUE(test::RemoveHostLink(scratch.path() + "Linked"));
 }
 
 struct NonStringCase {

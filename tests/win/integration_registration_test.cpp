@@ -4,6 +4,7 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "integration/environment.h"
 #include "integration/install_date.h"
@@ -14,6 +15,7 @@
 #include "platform/os/wide_text.h"
 #include "app/setup_driver.h"
 #include "state/shared_state.h"
+#include "support/host_links.h"
 #include "support/scratch.h"
 #include "support/ui_recorder.h"
 
@@ -210,6 +212,18 @@ TEST_F(RegistrationTest, OldMenuFoldersGoWithTheirContent) {
     EXPECT_FALSE(test::FileExists(CommonMenuDir + "Old Quon.lnk"));
     EXPECT_FALSE(test::DirExists(CommonMenuDir + "sub"));
     EXPECT_TRUE(test::FileExists(CommonMenuDir + "Quon Player.lnk"));
+}
+
+// A file in the user's menu folder far larger than a link file (1.5 GB that holds no data) is not read
+// into memory: the run goes on after the entry is written and makes its links.
+TEST_F(RegistrationTest, AHugeFileInAMenuFolderDoesNotStopTheRun) {
+    ASSERT_TRUE(quon::test::MakeFolder(UserMenuDir));
+    ASSERT_TRUE(test::MakeSparseFile(UserMenuDir + "huge.lnk", 1536ull << 20));
+    EXPECT_TRUE(RegisterProduct(false));
+    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_EQ(Entry("UninstallString").text(), InstallDir + "uninstall.exe");
+    ExpectLink(CommonMenuDir + "Quon Player.lnk", InstallDir + "Quon.exe");
+    EXPECT_FALSE(test::DirExists(UserMenuDir)) << "the old menu folder goes, as it does without the file";
 }
 
 TEST_F(RegistrationTest, UnsetVersionsAreNeitherWrittenNorRemoved) {
@@ -624,6 +638,91 @@ TEST_F(RegistrationTest, RemoveAutoStartWithoutAStartupFolderTouchesNothing) {
     RemoveAutoStart();
     EXPECT_TRUE(test::FileExists(scratch.path() + "Quon.lnk"));
     EXPECT_TRUE(ui.boxes.empty());
+}
+
+// Menu and Startup folders that lead out of the places of the product's names
+// ---------------------------------------------------------------------------------------------
+
+// Another product's folder outside the user's profile (the scratch folder lies inside it): its "Quon"
+// folders and its Quon.lnk are not the setup's to delete.
+class OutsidePlacesTest : public RegistrationTest {
+protected:
+    void SetUp() override {
+        RegistrationTest::SetUp();
+        if (HasFatalFailure()) return;
+        if (test::HostPath(scratch.path() + "x").empty()) {
+            GTEST_SKIP() << "needs Wine's host paths";
+        }
+        other_ = "C:\\quontest_other_" + std::to_string(::GetCurrentProcessId()) + "\\";
+        quon::test::DeleteTree(other_);
+        for (const std::string& folder : {other_, other_ + "Quon\\", other_ + "Квон\\"})
+            ASSERT_TRUE(quon::test::MakeFolder(folder)) << folder;
+        for (const std::string& file :
+             {other_ + "Quon\\keep.dll", other_ + "Квон\\keep.dll", other_ + "Quon.lnk"})
+            ASSERT_TRUE(test::WriteFileBytes(file, "another product's")) << file;
+    }
+    void TearDown() override {
+        for (const std::string& link : links_) EXPECT_TRUE(test::RemoveHostLink(link)) << link;
+        if (!other_.empty()) quon::test::DeleteTree(other_);
+        RegistrationTest::TearDown();
+    }
+    void Link(const std::string& link, const std::string& target) {
+        ASSERT_TRUE(test::MakeHostLink(link, target)) << link;
+        links_.push_back(link);
+    }
+    void ExpectOtherWhole() {
+        for (const std::string& file :
+             {other_ + "Quon\\keep.dll", other_ + "Квон\\keep.dll", other_ + "Quon.lnk"})
+            EXPECT_EQ(test::ReadFileBytes(file), "another product's") << file;
+    }
+
+    std::string other_;
+    std::vector<std::string> links_;
+};
+
+// The user's menu and Startup folders as a process of the user may have set them: outside the profile, or
+// inside it through a link. The run completes, and deletes nothing there.
+TEST_F(OutsidePlacesTest, NothingIsDeletedOutsideTheUsersOwnFolders) {
+    struct Case {
+        const char* what;
+        std::function<void()> place;
+    } const cases[] = {
+        {"the folders outside the profile",
+         [this] {
+             UserMenuDir = other_ + "Quon\\";
+             UserMenuDirRu = other_ + "Квон\\";
+             StartupDir = other_;
+         }},
+        {"the Programs and Startup folder reached through a link",
+         [this] {
+             Link(scratch.path() + "Linked", other_);
+             UserMenuDir = scratch.path() + "Linked\\Quon\\";
+             UserMenuDirRu = scratch.path() + "Linked\\Квон\\";
+             StartupDir = scratch.path() + "Linked\\";
+         }},
+        {"the menu folders and the Startup link themselves links",
+         [this] {
+             Link(UserMenuDir.substr(0, UserMenuDir.size() - 1), other_ + "Quon");
+             Link(UserMenuDirRu.substr(0, UserMenuDirRu.size() - 1), other_ + "Квон");
+             Link(StartupDir + "Quon.lnk", other_ + "Quon.lnk");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.place();
+        if (HasFatalFailure()) return;
+        ui.boxes.clear();
+        RemoveAutoStart();
+        payload::FileList = "qidemo.txt;";
+        EXPECT_TRUE(RegisterProduct(false));
+        ExpectOtherWhole();
+        EXPECT_TRUE(test::FileExists(CommonMenuDir + "Quon Player.lnk"));
+        for (const std::string& link : links_) EXPECT_TRUE(test::RemoveHostLink(link)) << link;
+        links_.clear();
+        UserMenuDir = scratch.path() + "User\\Quon\\";
+        UserMenuDirRu = scratch.path() + "User\\Квон\\";
+        StartupDir = scratch.path() + "Startup\\";
+    }
 }
 
 // A complete installation whose link cannot be made: the link is named in a box and the run does not end as

@@ -10,6 +10,9 @@
 #include <thread>
 
 #include <commctrl.h>
+#include <tlhelp32.h>
+
+#include <set>
 
 #include "integration_test_support.h"
 #include "app/setup_driver.h"
@@ -271,25 +274,22 @@ protected:
     std::string installDir;
 };
 
-// The desktop shell is asked first; ShellExecuteA, with the same file, folder and show command, only when it
-// does not answer.
-TEST_F(RunProgramTest, TheDesktopShellIsAskedFirstAndShellExecuteOnlyWhereItDoesNotAnswer) {
+// The desktop shell is asked, with the file, folder and show command; nothing else starts the product.
+TEST_F(RunProgramTest, OnlyTheDesktopShellIsAsked) {
     for (const bool desktopAnswers : {true, false}) {
         SCOPED_TRACE(desktopAnswers ? "the desktop shell answers" : "no desktop shell");
         test::UiRecorder ui;
         ui.desktopShellAnswers = desktopAnswers;
         RunProgram();
-        ASSERT_EQ(ui.launches.size(), desktopAnswers ? 1u : 2u);
-        for (std::size_t i = 0; i < ui.launches.size(); ++i) {
-            const auto& call = ui.launches[i];
-            EXPECT_EQ(call.throughDesktop, i == 0);
-            EXPECT_EQ(call.verb, "open");
-            EXPECT_EQ(call.file, installDir + "Quon.exe");  // ProgName + ".exe"
-            EXPECT_EQ(call.parameters, "");
-            EXPECT_EQ(call.directory, installDir);
-            EXPECT_EQ(LongPath(call.currentDirectory), LongPath(installDir));
-            EXPECT_EQ(call.show, SW_SHOWNORMAL);
-        }
+        ASSERT_EQ(ui.launches.size(), 1u);
+        const auto& call = ui.launches[0];
+        EXPECT_EQ(call.verb, "open");
+        EXPECT_EQ(call.file, installDir + "Quon.exe");  // ProgName + ".exe"
+        EXPECT_EQ(call.parameters, "");
+        EXPECT_EQ(call.directory, installDir);
+        EXPECT_EQ(LongPath(call.currentDirectory), LongPath(installDir));
+        EXPECT_EQ(call.show, SW_SHOWNORMAL);
+        EXPECT_TRUE(ui.boxes.empty()) << "a start that did not happen is not reported";
     }
 }
 
@@ -370,6 +370,46 @@ TEST_F(RunProgramTest, StartsTheCopyInInstallDirWithThatFolderCurrent) {
     ASSERT_NE(process, nullptr);
     EXPECT_EQ(::WaitForSingleObject(process, 60000), WAIT_OBJECT_0);
     ::CloseHandle(process);
+}
+
+// The ids of the running processes whose program is quon.exe.
+std::set<DWORD> ProductProcesses() {
+    std::set<DWORD> ids;
+    const HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return ids;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = ::Process32FirstW(snapshot, &entry); more; more = ::Process32NextW(snapshot, &entry))
+        if (_wcsicmp(entry.szExeFile, L"quon.exe") == 0) ids.insert(entry.th32ProcessID);
+    ::CloseHandle(snapshot);
+    return ids;
+}
+
+// Where no desktop shell answers, the real product is not started at all: the setup would start it elevated.
+TEST_F(RunProgramTest, WithoutADesktopShellTheProductIsNotStarted) {
+    const std::string standin = std::string(QUON_PAYLOAD_STAGE) + "/quon.exe";
+    ASSERT_TRUE(::CopyFileA(standin.c_str(), (installDir + "Quon.exe").c_str(), FALSE)) << standin;
+    // Long enough to be seen right after a start; ShellExecute returns once the process exists.
+    ::SetEnvironmentVariableA("QUON_STANDIN_LIFETIME_MS", "3000");
+    struct RestoreSeam {
+        ~RestoreSeam() {
+            platform::Ui() = platform::RealUi();
+            ::SetEnvironmentVariableA("QUON_STANDIN_LIFETIME_MS", nullptr);
+        }
+    } restore;
+    platform::Ui().desktopShellExecute = [](const std::string&, const std::string&, INT) { return false; };
+    test::ComScope com;
+    const std::set<DWORD> before = ProductProcesses();
+    RunProgram();
+    std::set<DWORD> started = ProductProcesses();
+    for (const DWORD id : before) started.erase(id);
+    EXPECT_TRUE(started.empty()) << "the setup started the product itself, elevated";
+    for (const DWORD id : started) {
+        HANDLE process = ::OpenProcess(SYNCHRONIZE, FALSE, id);
+        if (!process) continue;
+        ::WaitForSingleObject(process, 60000);
+        ::CloseHandle(process);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "lang/module_file.h"
 #include "lang_test_support.h"
 #include "support/code_pages.h"
 #include "payload/install_files.h"
@@ -439,6 +440,70 @@ TEST_F(LangFixture, ShowLangFileErrorTexts) {
     ASSERT_EQ(ui_.boxes.size(), 2u);
     EXPECT_EQ(ui_.boxes[0].text, "Can't handle the language support file polish.lng");
     EXPECT_EQ(ui_.boxes[1].text, "Не удаётся работать с файлом языковой поддержки polish.lng");
+}
+
+// ---- Files larger than a module can be ----
+
+// A module padded with blank lines to size bytes.
+std::string PaddedTo(std::string module, std::size_t size) {
+    while (module.size() + 2 <= size) module += "\r\n";
+    module.resize(size, ' ');
+    return module;
+}
+
+// A file in the language folder that is larger than a module can be is named once and passed over, and the
+// other modules serve; one of exactly the largest size is a module. The huge one holds no data.
+TEST_F(LangFixture, AFileLargerThanAModuleIsNamedAndPassedOver) {
+    struct Case {
+        const char* what;
+        unsigned long long size;
+        bool passedOver;
+    } const cases[] = {
+        {"600 MB", 600ull << 20, true},
+        {"one byte more than a module can be", kModuleSizeLimit + 1, true},
+        {"as large as a module can be", kModuleSizeLimit, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetLanguageState();
+        ui_.boxes.clear();
+        Write("english.lng", English());
+        const std::string zz = LanguageDir() + "zz.lng";
+        if (c.size > (64u << 20)) {
+            ASSERT_TRUE(quon::test::MakeSparseFile(zz, c.size));
+        } else {
+            Write("zz.lng", PaddedTo(German(), static_cast<std::size_t>(c.size)));
+        }
+        Locale(2055, false);  // served by zz.lng where it is a module
+        ASSERT_TRUE(LoadLanguage());
+        if (c.passedOver) {
+            ASSERT_EQ(ui_.boxes.size(), 1u);
+            EXPECT_EQ(ui_.boxes[0].text, "Can't handle the language support file zz.lng");
+            EXPECT_EQ(LangModuleFiles, std::vector<std::string>{"english.lng"});
+            EXPECT_EQ(Selected(), "english.lng");
+        } else {
+            EXPECT_TRUE(ui_.boxes.empty());
+            EXPECT_EQ(Selected(), "zz.lng");
+            EXPECT_EQ(LangString("cancel"), "Abbrechen");
+        }
+        ResetLanguageState();
+        ASSERT_TRUE(::DeleteFileA(zz.c_str()));
+    }
+}
+
+// The selected module grown past the largest size after it was checked is not loaded: the lookup shows the
+// read-failure message and gives an empty text.
+TEST_F(LangFixture, ASelectedModuleThatGrewPastTheLimitIsNotRead) {
+    Write("english.lng", English());
+    Write("german.lng", German());
+    Locale(2055, false);
+    ASSERT_TRUE(LoadLanguage());
+    ASSERT_EQ(LangString("cancel"), "Abbrechen");
+    CloseLanguageFile();
+    Write("german.lng", PaddedTo(German(), kModuleSizeLimit + 1));
+    EXPECT_EQ(LangString("cancel"), "");
+    ASSERT_EQ(ui_.boxes.size(), 1u);
+    EXPECT_EQ(ui_.boxes[0].text, "Can't handle the language support file german.lng");
 }
 
 }  // namespace

@@ -25,6 +25,14 @@ GetFinalPathFn FinalPathFunction() {
     return fn;
 }
 
+// The reparse tag of what path names, as its folder lists it (XP has no other way); 0 where unknown.
+DWORD ReparseTag(const std::wstring& path) {
+    WIN32_FIND_DATAW found{};
+    const unique_hfind find(::FindFirstFileW(path.c_str(), &found));
+    if (!find || !(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) return 0;
+    return found.dwReserved0;
+}
+
 // One final "\" off, except a drive's own.
 std::wstring WithoutFinalBackslash(std::wstring path) {
     if (path.size() > 3 && path.back() == L'\\') path.pop_back();
@@ -95,14 +103,20 @@ bool IsRedirected(const std::string& path) {
     const DWORD attributes = ::GetFileAttributesW(wide.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return false;
     if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
-        // The listing tells the tag of a reparse point.
-        WIN32_FIND_DATAW found{};
-        const unique_hfind find(::FindFirstFileW(wide.c_str(), &found));
-        if (!find || IsLinkReparseTag(found.dwReserved0)) return true;
+        // A tag that cannot be read counts as a link.
+        const DWORD tag = ReparseTag(wide);
+        if (tag == 0 || IsLinkReparseTag(tag)) return true;
     }
     const unique_file reached = OpenExisting(wide, FILE_READ_ATTRIBUTES, 0);
     // What cannot even be opened for its attributes cannot be written through either.
     return reached && !IsAtOwnPlace(reached.get(), wide);
+}
+
+bool IsLinkOnTheWay(const std::string& folder, const std::string& path) {
+    for (std::size_t end = path.find('\\', folder.size());; end = path.find('\\', end + 1)) {
+        if (IsRedirected(path.substr(0, end))) return true;
+        if (end == std::string::npos || end + 1 == path.size()) return false;
+    }
 }
 
 StaleRemoval RemoveStaleFile(const std::string& path) {

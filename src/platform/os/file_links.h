@@ -5,14 +5,20 @@
 
 namespace quon::platform {
 
-// Whether a reparse point of this tag leads elsewhere: name surrogates (junctions, mount points, symbolic
-// links) do; the others (deduplicated files, cloud placeholders) are the file itself, stored another way.
+// True exactly for the reparse tags that name another place (name surrogates: junctions, mount points,
+// symbolic links). Any other reparse point (a deduplicated file, a cloud placeholder) is an ordinary file or
+// folder.
 bool IsLinkReparseTag(unsigned long tag);
 
 // True when path names a link (a name-surrogate reparse point), or a name that opening reaches at another
 // place than its own folder (Wine shows a link to a file only that way). A link higher up the path does not
 // count: it leads the folder and the name alike. False when nothing is there.
 bool IsRedirected(const std::string& path);
+
+// True when a name on the way from folder (which ends with "\") down to path, path's own name included, is
+// a link as IsRedirected says. Both are resolved paths, and path lies within folder; folder itself does not
+// count.
+bool IsLinkOnTheWay(const std::string& folder, const std::string& path);
 
 enum class StaleRemoval { kGone, kLeadsElsewhere, kFailed };
 // Removes a file left under path as itself: a link goes, never what it leads to. kGone when nothing is

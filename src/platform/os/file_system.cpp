@@ -1,9 +1,9 @@
 #include "platform/os/file_system.h"
 
-#include <shellapi.h>
-#include <shlobj.h>
+#include <new>
 
 #include "platform/os/fault_injection.h"
+#include "platform/os/file_links.h"
 #include "platform/os/wide_text.h"
 
 namespace quon::platform {
@@ -11,16 +11,6 @@ namespace quon::platform {
 DWORD FileAttributes(const std::string& path) {
     return QUON_FALLIBLE("GetFileAttributesW", INVALID_FILE_ATTRIBUTES, ERROR_ACCESS_DENIED,
                          ::GetFileAttributesW(Wide(path).c_str()));
-}
-
-bool QueryFileSize(const std::string& path, unsigned long long& size) {
-    WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!QUON_FALLIBLE("GetFileAttributesExW", FALSE, ERROR_ACCESS_DENIED,
-                       ::GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &data)))
-        return false;
-    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return false;
-    size = (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-    return true;
 }
 
 bool IsExistingFile(const std::string& path) {
@@ -33,22 +23,79 @@ bool IsExistingFolder(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+std::optional<std::uint64_t> FileSize(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!QUON_FALLIBLE("GetFileAttributesExW", FALSE, ERROR_ACCESS_DENIED,
+                       ::GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &data)))
+        return std::nullopt;
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return std::nullopt;
+    return (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
 bool CreateFolder(const std::string& path) {
     return QUON_FALLIBLE("CreateDirectoryW", FALSE, ERROR_PATH_NOT_FOUND,
                          ::CreateDirectoryW(Wide(path).c_str(), nullptr)) != FALSE;
 }
 
+namespace {
+
+// What a folder lists as a link: a name-surrogate reparse point, or one whose tag is not known.
+bool IsListedAsLink(const WIN32_FIND_DATAW& found) {
+    return (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+           (found.dwReserved0 == 0 || IsLinkReparseTag(found.dwReserved0));
+}
+
+bool RemoveFolderName(const std::wstring& path) {
+    return QUON_FALLIBLE("RemoveDirectoryW(tree)", FALSE, ERROR_ACCESS_DENIED,
+                         ::RemoveDirectoryW(path.c_str())) != FALSE;
+}
+
+// Removes the entry at path (no final "\") as its folder lists it. A file goes as itself, and only where
+// opening it reaches the name itself (Wine deletes the target of a link to a file by its name). A link to
+// a folder is removed as a folder name, which Windows does without touching what it leads to (Wine
+// refuses); a folder goes with its content.
+bool DeleteEntry(const std::wstring& path, const WIN32_FIND_DATAW& entry) {
+    const std::string name = Utf8(path);
+    if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        if (IsRedirected(name)) return false;
+        // A read-only file goes all the same, as the shell's delete removes it.
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
+            ::SetFileAttributesW(path.c_str(),
+                                 entry.dwFileAttributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+        return RemoveStaleFile(name) == StaleRemoval::kGone;
+    }
+    if (IsListedAsLink(entry) || IsRedirected(name)) return RemoveFolderName(path);
+    bool removed = true;
+    WIN32_FIND_DATAW found{};
+    const unique_hfind find(QUON_FALLIBLE("FindFirstFileW(tree)", INVALID_HANDLE_VALUE, ERROR_ACCESS_DENIED,
+                                          ::FindFirstFileW((path + L"\\*").c_str(), &found)));
+    if (!find) return false;
+    do {
+        const std::wstring child = found.cFileName;
+        if (child == L"." || child == L"..") continue;
+        removed = DeleteEntry(path + L"\\" + child, found) && removed;
+    } while (::FindNextFileW(find.get(), &found));
+    if (entry.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
+        ::SetFileAttributesW(path.c_str(),
+                             entry.dwFileAttributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+    return RemoveFolderName(path) && removed;
+}
+
+}  // namespace
+
 bool DeleteFolderTree(const std::string& path) {
-    std::wstring source = Wide(path);
-    source.append(2, L'\0');  // the list form: each name ends with a zero, the list with one more
-    SHFILEOPSTRUCTW operation = {};
-    operation.hwnd = nullptr;
-    operation.wFunc = FO_DELETE;
-    operation.pFrom = source.c_str();
-    operation.pTo = nullptr;
-    operation.fFlags = FOF_SILENT | FOF_NOCONFIRMATION;
-    return QUON_FALLIBLE("SHFileOperationW", ERROR_ACCESS_DENIED, ERROR_ACCESS_DENIED,
-                         ::SHFileOperationW(&operation)) == 0;
+    std::wstring folder = Wide(path);
+    while (folder.size() > 3 && folder.back() == L'\\') folder.pop_back();
+    WIN32_FIND_DATAW entry{};
+    {
+        // The folder as its parent lists it, so that a link is seen as one.
+        const unique_hfind find(QUON_FALLIBLE("FindFirstFileW(tree)", INVALID_HANDLE_VALUE,
+                                              ERROR_PATH_NOT_FOUND,
+                                              ::FindFirstFileW(folder.c_str(), &entry)));
+        if (!find) return false;
+    }
+    if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
+    return DeleteEntry(folder, entry);
 }
 
 unique_file OpenFile(const std::string& path, DWORD access, DWORD share, DWORD disposition) {
@@ -59,21 +106,28 @@ unique_file OpenFile(const std::string& path, DWORD access, DWORD share, DWORD d
                                                    FILE_ATTRIBUTE_NORMAL, nullptr)));
 }
 
-bool ReadFromStart(const unique_file& file, std::string& text) {
+bool ReadFromStart(const unique_file& file, std::string& text, std::size_t limit) {
     text.clear();
     if (!file || ::SetFilePointer(file.get(), 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER)
         return false;
     char buffer[16384];
-    for (;;) {
-        DWORD got = 0;
-        if (!QUON_FALLIBLE("ReadFile", FALSE, ERROR_ACCESS_DENIED,
-                           ::ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr))) {
-            text.clear();
-            return false;
+    try {
+        for (;;) {
+            DWORD got = 0;
+            if (!QUON_FALLIBLE("ReadFile", FALSE, ERROR_ACCESS_DENIED,
+                               ::ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr)))
+                break;
+            if (got == 0) return true;
+            // The file may grow while it is read: the count decides, not a size asked for beforehand.
+            if (got > limit - text.size()) break;
+            text.append(buffer, got);
         }
-        if (got == 0) return true;
-        text.append(buffer, got);
+    } catch (const std::bad_alloc&) {
+        // No memory for the text: the file cannot be read, as when a read fails.
     }
+    text.clear();
+    text.shrink_to_fit();
+    return false;
 }
 
 bool ReadAt(const unique_file& file, LONG offset, void* bytes, DWORD size) {

@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,18 +18,20 @@ bool IsExistingFile(const std::string& path);
 bool IsExistingFolder(const std::string& path);
 // The file's attributes, INVALID_FILE_ATTRIBUTES when it cannot be queried.
 DWORD FileAttributes(const std::string& path);
-// The size of an existing file in bytes; false when it cannot be queried or path names a folder.
-bool QueryFileSize(const std::string& path, unsigned long long& size);
+// The size of an existing file in bytes; nothing when it cannot be queried or path names a folder.
+std::optional<std::uint64_t> FileSize(const std::string& path);
 // Creates one folder (its parent must exist); false when it could not be made, also when it already exists.
 bool CreateFolder(const std::string& path);
-// Deletes a folder with everything in it through the shell, permanently, silently and without questions;
-// true when the shell reported success.
+// Deletes a folder with everything in it, permanently. A link in it, or the folder itself if it is one, is
+// removed as itself: nothing is removed from where a link leads. True when every name was removed.
 bool DeleteFolderTree(const std::string& path);
 
 // Opens (or creates) a file with normal attributes; no handle when that fails.
 unique_file OpenFile(const std::string& path, DWORD access, DWORD share, DWORD disposition);
-// Reads an open file from its first byte to its end into text (empty on failure); false when a read fails.
-bool ReadFromStart(const unique_file& file, std::string& text);
+// Reads an open file from its first byte to its end into text (empty on failure); false when a read fails,
+// when the file holds more than limit bytes (what its format can be: nothing larger is loaded) or when there
+// is no memory for them.
+bool ReadFromStart(const unique_file& file, std::string& text, std::size_t limit);
 // Reads exactly size bytes from offset; false when they cannot all be read.
 bool ReadAt(const unique_file& file, LONG offset, void* bytes, DWORD size);
 // Writes size bytes at the file's current position; false unless every byte was written. A full disk may

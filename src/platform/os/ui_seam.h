@@ -1,5 +1,5 @@
-// The one seam of the program: message boxes, the folder dialog, starting a program through the desktop shell
-// and ShellExecute go through these function objects, whose defaults are the real calls (their W forms), so
+// The one seam of the program: message boxes, the folder dialog and starting a program through the desktop
+// shell go through these function objects, whose defaults are the real calls (their W forms), so
 // that tests can record the exact arguments and answer. Texts cross the seam as UTF-8.
 #pragma once
 #include <windows.h>
@@ -17,10 +17,6 @@ struct UiSeam {
     std::function<LPITEMIDLIST(LPBROWSEINFOW)> shBrowseForFolder;
     // File, working folder, show command; false when no desktop shell started it.
     std::function<bool(const std::string& file, const std::string& directory, INT show)> desktopShellExecute;
-    // An empty parameters text or directory is passed as none.
-    std::function<HINSTANCE(HWND, const std::string& verb, const std::string& file,
-                            const std::string& parameters, const std::string& directory, INT show)>
-        shellExecute;
 };
 
 // The seam in force; set to the real calls on first use.

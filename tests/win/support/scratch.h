@@ -37,6 +37,9 @@ bool MakeFolder(const std::string& path);  // one folder; its parent must exist
 std::string ReadFileBytes(const std::string& path);
 bool WriteFileBytes(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
+// A file of size bytes that holds no data (its length is set, nothing is written): on the host's file system
+// it takes no room, and reads as zeros.
+bool MakeSparseFile(const std::string& path, unsigned long long size);
 bool DirExists(const std::string& path);
 
 }  // namespace quon::test

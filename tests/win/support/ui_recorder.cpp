@@ -24,16 +24,8 @@ UiRecorder::UiRecorder() {
     ui.desktopShellExecute = [this](const std::string& file, const std::string& dir, INT show) {
         wchar_t cwd[MAX_PATH] = {};
         ::GetCurrentDirectoryW(MAX_PATH, cwd);
-        launches.push_back(
-            {"open", file, "", dir, platform::Utf8(cwd, MAX_PATH), static_cast<int>(show), true});
+        launches.push_back({"open", file, "", dir, platform::Utf8(cwd, MAX_PATH), static_cast<int>(show)});
         return desktopShellAnswers;
-    };
-    ui.shellExecute = [this](HWND, const std::string& verb, const std::string& file,
-                             const std::string& params, const std::string& dir, INT show) {
-        wchar_t cwd[MAX_PATH] = {};
-        ::GetCurrentDirectoryW(MAX_PATH, cwd);
-        launches.push_back({verb, file, params, dir, platform::Utf8(cwd, MAX_PATH), static_cast<int>(show)});
-        return reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(42));
     };
 }
 

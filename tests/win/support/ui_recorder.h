@@ -19,11 +19,10 @@ struct BoxCall {
     WORD language = 0;  // MessageBoxExW only
 };
 
-// Texts as UTF-8.
+// A start asked of the desktop shell; texts as UTF-8.
 struct ShellExecuteCall {
     std::string verb, file, parameters, directory, currentDirectory;
     int show = 0;
-    bool throughDesktop = false;  // asked of the desktop shell, not started by ShellExecuteA
 };
 
 class UiRecorder {
