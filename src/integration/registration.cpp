@@ -18,6 +18,7 @@
 #include "payload/install_files.h"
 #include "platform/os/file_system.h"
 #include "platform/os/errors.h"
+#include "platform/os/fault_injection.h"
 #include "platform/os/shell_link.h"
 #include "platform/os/system_info.h"
 #include "state/shared_state.h"
@@ -129,6 +130,7 @@ bool RegisterProduct(bool desktopShortcut, int missingFiles) {
         OpenSettingsKey();
         return installed;
     }
+    QUON_FAULT_PHASE("registration");  // the payload is complete: its entry and links follow
 
     std::optional<EntryBackup> earlierEntry;
     try {

@@ -68,6 +68,22 @@ TEST_F(FaultInjection, TheProcessEndsItselfAtTheChosenCall) {
         ::testing::ExitedWithCode(0xFA17), "");
 }
 
+// Two faults in one run: the failure at its call, and the process ended at a later one.
+TEST_F(FaultInjection, AFailureAndALaterEndInOneRun) {
+    const std::string path = scratch.path() + "d.txt";
+    Choose("fail:CreateFileW#1,end:DeleteFileW#2");
+    EXPECT_EXIT(
+        {
+            const bool opened = static_cast<bool>(
+                quon::platform::OpenFile(path, GENERIC_WRITE, 0, CREATE_ALWAYS));
+            quon::platform::RemoveFile(path);  // the first delete runs
+            if (opened) ExitWith(false);
+            quon::platform::RemoveFile(path);
+            ExitWith(false);  // not reached: the process ends at the second delete
+        },
+        ::testing::ExitedWithCode(0xFA17), "");
+}
+
 // A system that does not tell its version is taken for NT, so that the folders only NT names are found.
 TEST_F(FaultInjection, AFailedVersionQueryIsTakenForNt) {
     Choose("fail:GetVersionExW#1");
