@@ -74,8 +74,8 @@ TEST_F(FaultInjection, AFailureAndALaterEndInOneRun) {
     Choose("fail:CreateFileW#1,end:DeleteFileW#2");
     EXPECT_EXIT(
         {
-            const bool opened = static_cast<bool>(
-                quon::platform::OpenFile(path, GENERIC_WRITE, 0, CREATE_ALWAYS));
+            const bool opened =
+                static_cast<bool>(quon::platform::OpenFile(path, GENERIC_WRITE, 0, CREATE_ALWAYS));
             quon::platform::RemoveFile(path);  // the first delete runs
             if (opened) ExitWith(false);
             quon::platform::RemoveFile(path);

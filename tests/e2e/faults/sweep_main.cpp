@@ -368,7 +368,8 @@ Outcome RunJob(const Job& job, const std::string& tracesFolder) {
     }
     if (job.way == "fail" && !tracesFolder.empty())
         CopyFileTo(trace, tracesFolder + job.scenario + "-" + TraceName(job.target) + ".txt");
-    const std::string ended = job.way == "pair" ? job.target.substr(job.target.find(",end:") + 5) : job.target;
+    const std::string ended =
+        job.way == "pair" ? job.target.substr(job.target.find(",end:") + 5) : job.target;
     if (!Traced(trace, ended)) return {"unreached", "the run never made this call", Boxes(run)};
     if (job.way == "end" || job.way == "pair") {
         const std::string when = job.way == "end" ? "ended run" : "ended after a failure";
@@ -379,7 +380,8 @@ Outcome RunJob(const Job& job, const std::string& tracesFolder) {
     } else {
         ExpectEndedByItself(c, run, 0, "failed run");
         const Registration after = ReadRegistration();
-        const bool linkFailed = !run.boxes.empty() && run.boxes.back().rfind("Can't create the shortcut", 0) == 0;
+        const bool linkFailed =
+            !run.boxes.empty() && run.boxes.back().rfind("Can't create the shortcut", 0) == 0;
         if (run.completed) {
             // A completion box says that everything is there: then it must be.
             ExpectComplete(c, folder, "completion box after the failure");
@@ -388,9 +390,10 @@ Outcome RunJob(const Job& job, const std::string& tracesFolder) {
             ExpectWholeFiles(c, folder, false);
             if (linkFailed) {
                 // Links are made only for a complete payload, which stays registered.
-                c.Expect(after.entry && Value(after, "UninstallString") == folder + "uninstall.exe",
-                         "failed link: the entry of the complete installation is not there (UninstallString \"" +
-                             Value(after, "UninstallString") + "\")");
+                c.Expect(
+                    after.entry && Value(after, "UninstallString") == folder + "uninstall.exe",
+                    "failed link: the entry of the complete installation is not there (UninstallString \"" +
+                        Value(after, "UninstallString") + "\")");
             } else if (upgrade) {
                 ExpectWholeFiles(c, DefaultInstallDir(), true);
                 c.Expect(after.values == before.values && after.entry == before.entry,
