@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/os/fault_injection.h"
 #include "platform/os/file_system.h"
 #include "platform/os/system_info.h"
 #include "support/scratch.h"
@@ -82,6 +83,25 @@ TEST_F(FaultInjection, AFailureAndALaterEndInOneRun) {
             ExitWith(false);  // not reached: the process ends at the second delete
         },
         ::testing::ExitedWithCode(0xFA17), "");
+}
+
+// The trace names every counted call, and where a phase starts among them.
+TEST_F(FaultInjection, TheTraceNamesTheCallsAndThePhases) {
+    const std::string trace = scratch.path() + "trace.txt";
+    ::SetEnvironmentVariableA("QUON_FAULT_TRACE", trace.c_str());
+    EXPECT_EXIT(
+        {
+            quon::platform::RemoveFile(scratch.path() + "e.txt");
+            QUON_FAULT_PHASE("registration");
+            quon::platform::RemoveFile(scratch.path() + "e.txt");
+            ExitWith(true);
+        },
+        ::testing::ExitedWithCode(0), "");
+    ::SetEnvironmentVariableA("QUON_FAULT_TRACE", nullptr);
+    std::string text;
+    ASSERT_TRUE(quon::platform::ReadFromStart(
+        quon::platform::OpenFile(trace, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING), text));
+    EXPECT_EQ(text, "1 DeleteFileW#1\nphase registration\n2 DeleteFileW#2\n");
 }
 
 // A system that does not tell its version is taken for NT, so that the folders only NT names are found.

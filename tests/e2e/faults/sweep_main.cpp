@@ -388,6 +388,7 @@ Outcome RunJob(const Job& job, const std::string& tracesFolder) {
         } else {
             c.Expect(!run.boxes.empty(), "failed run: a silent stop, no box names what failed");
             ExpectWholeFiles(c, folder, false);
+            if (upgrade) ExpectWholeFiles(c, DefaultInstallDir(), true);
             if (linkFailed) {
                 // Links are made only for a complete payload, which stays registered.
                 c.Expect(
@@ -395,7 +396,6 @@ Outcome RunJob(const Job& job, const std::string& tracesFolder) {
                     "failed link: the entry of the complete installation is not there (UninstallString \"" +
                         Value(after, "UninstallString") + "\")");
             } else if (upgrade) {
-                ExpectWholeFiles(c, DefaultInstallDir(), true);
                 c.Expect(after.values == before.values && after.entry == before.entry,
                          "failed run: the earlier uninstall entry changed (UninstallString \"" +
                              Value(after, "UninstallString") + "\")");
