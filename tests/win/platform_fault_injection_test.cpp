@@ -87,7 +87,11 @@ TEST_F(FaultInjection, AFailureAndALaterEndInOneRun) {
 
 // The trace names every counted call, and where a phase starts among them.
 TEST_F(FaultInjection, TheTraceNamesTheCallsAndThePhases) {
-    const std::string trace = scratch.path() + "trace.txt";
+    // The death test's process makes a scratch folder of its own: the trace goes to one fixed name.
+    char temp[MAX_PATH];
+    ASSERT_GT(::GetTempPathA(MAX_PATH, temp), 0u);
+    const std::string trace = std::string(temp) + "quon-fault-injection-trace.txt";
+    ::DeleteFileA(trace.c_str());
     ::SetEnvironmentVariableA("QUON_FAULT_TRACE", trace.c_str());
     EXPECT_EXIT(
         {
@@ -101,6 +105,7 @@ TEST_F(FaultInjection, TheTraceNamesTheCallsAndThePhases) {
     std::string text;
     ASSERT_TRUE(quon::platform::ReadFromStart(
         quon::platform::OpenFile(trace, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING), text));
+    ::DeleteFileA(trace.c_str());
     EXPECT_EQ(text, "1 DeleteFileW#1\nphase registration\n2 DeleteFileW#2\n");
 }
 
