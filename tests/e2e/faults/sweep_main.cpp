@@ -144,7 +144,11 @@ RawValues ReadRawValues(HKEY root, const char* path) {
     return values;
 }
 
+// A key without values is not made: the earlier installation's machine has no settings of the installing
+// user, and a key made empty would send the next run through the settings copy, with calls that the clean
+// run did not count (each use of a site after it would be another call).
 void WriteRawValues(HKEY root, const char* path, const RawValues& values) {
+    if (values.empty()) return;
     HKEY key = nullptr;
     if (::RegCreateKeyExA(root, path, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) != ERROR_SUCCESS)
         return;
