@@ -21,6 +21,7 @@
 #include "payload/held_places.h"
 #include "payload/install_files.h"
 #include "platform/os/errors.h"
+#include "platform/os/fault_injection.h"
 #include "platform/os/file_flush.h"
 #include "platform/os/file_identity.h"
 #include "platform/os/file_links.h"
@@ -323,6 +324,7 @@ bool RegisterProduct(bool desktopShortcut, int missingFiles) {
         OpenSettingsKey();
         return payload == PayloadOutcome::kIncomplete;
     }
+    QUON_FAULT_PHASE("registration");  // the payload is complete: its entry and links follow
 
     // From here the entry names this installation and stays: a link that cannot be made is reported, and
     // the installation can still be found and removed.

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/os/fault_injection.h"
 #include "platform/os/file_system.h"
 #include "platform/os/system_info.h"
 #include "support/scratch.h"
@@ -66,6 +67,46 @@ TEST_F(FaultInjection, TheProcessEndsItselfAtTheChosenCall) {
             ExitWith(true);
         },
         ::testing::ExitedWithCode(0xFA17), "");
+}
+
+// Two faults in one run: the failure at its call, and the process ended at a later one.
+TEST_F(FaultInjection, AFailureAndALaterEndInOneRun) {
+    const std::string path = scratch.path() + "d.txt";
+    Choose("fail:CreateFileW#1,end:DeleteFileW#2");
+    EXPECT_EXIT(
+        {
+            const bool opened =
+                static_cast<bool>(quon::platform::OpenFile(path, GENERIC_WRITE, 0, CREATE_ALWAYS));
+            quon::platform::RemoveFile(path);  // the first delete runs
+            if (opened) ExitWith(false);
+            quon::platform::RemoveFile(path);
+            ExitWith(false);  // not reached: the process ends at the second delete
+        },
+        ::testing::ExitedWithCode(0xFA17), "");
+}
+
+// The trace names every counted call, and where a phase starts among them.
+TEST_F(FaultInjection, TheTraceNamesTheCallsAndThePhases) {
+    // The death test's process makes a scratch folder of its own: the trace goes to one fixed name.
+    char temp[MAX_PATH];
+    ASSERT_GT(::GetTempPathA(MAX_PATH, temp), 0u);
+    const std::string trace = std::string(temp) + "quon-fault-injection-trace.txt";
+    ::DeleteFileA(trace.c_str());
+    ::SetEnvironmentVariableA("QUON_FAULT_TRACE", trace.c_str());
+    EXPECT_EXIT(
+        {
+            quon::platform::RemoveFile(scratch.path() + "e.txt");
+            QUON_FAULT_PHASE("registration");
+            quon::platform::RemoveFile(scratch.path() + "e.txt");
+            ExitWith(true);
+        },
+        ::testing::ExitedWithCode(0), "");
+    ::SetEnvironmentVariableA("QUON_FAULT_TRACE", nullptr);
+    std::string text;
+    ASSERT_TRUE(quon::platform::ReadFromStart(
+        quon::platform::OpenFile(trace, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING), text));
+    ::DeleteFileA(trace.c_str());
+    EXPECT_EQ(text, "1 DeleteFileW#1\nphase registration\n2 DeleteFileW#2\n");
 }
 
 // A system that does not tell its version is taken for NT, so that the folders only NT names are found.

@@ -28,7 +28,9 @@ void AcquireLock() {
 void ReleaseLock() { ::InterlockedExchange(&Lock, 0); }
 
 bool Started = false;
-Plan Chosen;
+// Up to two faults a run: a failure, then the process ended at a later call (a crash in the putting back).
+constexpr int kMaxPlans = 2;
+Plan Chosen[kMaxPlans];
 HANDLE Trace = INVALID_HANDLE_VALUE;
 unsigned long CallCount = 0;
 constexpr int kMaxSites = 128;
@@ -60,13 +62,29 @@ Plan ParsePlan(const std::string& text) {
 
 void Start() {
     Started = true;
-    Chosen = ParsePlan(Variable(L"QUON_FAULT"));
+    const std::string plans = Variable(L"QUON_FAULT");
+    size_t from = 0;
+    for (Plan& plan : Chosen) {
+        const size_t comma = plans.find(',', from);
+        plan = ParsePlan(plans.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+    }
     wchar_t path[1024];
     const DWORD n = ::GetEnvironmentVariableW(L"QUON_FAULT_TRACE", path, 1024);
     // Written unbuffered, so that the trace holds every call up to a process end.
     if (n > 0 && n < 1024)
         Trace = ::CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// A line formatted into a buffer of kLineSize, cut at its end.
+constexpr int kLineSize = 200;
+void WriteTrace(const char* line, int length) {
+    DWORD written = 0;
+    if (Trace != INVALID_HANDLE_VALUE && length > 0)
+        ::WriteFile(Trace, line, static_cast<DWORD>(length < kLineSize ? length : kLineSize - 1), &written,
+                    nullptr);
 }
 
 unsigned long CountUse(const char* site) {
@@ -85,19 +103,28 @@ bool Strikes(const char* site) noexcept {
     if (!Started) Start();
     const unsigned long k = ++CallCount;
     const unsigned long use = CountUse(site);
-    if (Trace != INVALID_HANDLE_VALUE) {
-        char line[200];
-        const int n = std::snprintf(line, sizeof line, "%lu %s#%lu\n", k, site, use);
-        DWORD written = 0;
-        if (n > 0) ::WriteFile(Trace, line, static_cast<DWORD>(n), &written, nullptr);
+    char line[kLineSize];
+    WriteTrace(line, std::snprintf(line, sizeof line, "%lu %s#%lu\n", k, site, use));
+    Action action = Action::kNone;
+    for (const Plan& plan : Chosen) {
+        if (plan.action != Action::kNone &&
+            (plan.site.empty() ? k == plan.number : use == plan.number && plan.site == site))
+            action = plan.action;
     }
-    const bool chosen =
-        Chosen.action != Action::kNone &&
-        (Chosen.site.empty() ? k == Chosen.number : use == Chosen.number && Chosen.site == site);
     ReleaseLock();
-    if (chosen && Chosen.action == Action::kEnd) ::TerminateProcess(::GetCurrentProcess(), kEndedExitCode);
+    if (action == Action::kEnd) ::TerminateProcess(::GetCurrentProcess(), kEndedExitCode);
     ::SetLastError(lastError);
-    return chosen;
+    return action == Action::kFail;
+}
+
+void StartsPhase(const char* name) noexcept {
+    const DWORD lastError = ::GetLastError();
+    AcquireLock();
+    if (!Started) Start();
+    char line[kLineSize];
+    WriteTrace(line, std::snprintf(line, sizeof line, "phase %s\n", name));
+    ReleaseLock();
+    ::SetLastError(lastError);
 }
 
 bool StrikesWith(const char* site, DWORD error) noexcept {

@@ -8,7 +8,10 @@
 //   QUON_FAULT=fail:K | fail:SITE#N | end:K | end:SITE#N   K: the K-th counted call of the run; SITE#N: the
 //                                                           N-th use of a call site (deterministic where
 //                                                           threads interleave)
-//   QUON_FAULT_TRACE=FILE                                   every counted call appended as "K SITE#N"
+//                                                           at most two, joined by "," (a failure, then
+//                                                           the process ended at a later call)
+//   QUON_FAULT_TRACE=FILE                                   every counted call appended as "K SITE#N", and
+//                                                           the start of a phase as "phase NAME"
 #pragma once
 
 #ifdef QUON_FAULT_INJECTION
@@ -27,6 +30,10 @@ bool Strikes(const char* site) noexcept;
 // was made and is then reported as failed (a close that could not write what the system held back).
 bool StrikesWith(const char* site, DWORD error) noexcept;
 
+// Marks in the trace where a phase of the run starts (QUON_FAULT_PHASE), so that the sweep can tell which
+// calls belong to it.
+void StartsPhase(const char* name) noexcept;
+
 // The value of expression, or failure with error as the last error when the site strikes.
 template <typename Value, typename Call>
 Value Fallible(const char* site, Value failure, DWORD error, Call&& call) {
@@ -42,7 +49,9 @@ Value Fallible(const char* site, Value failure, DWORD error, Call&& call) {
 #define QUON_FALLIBLE(site, failure, error, call) \
     (::quon::platform::fault::Fallible(site, failure, error, [&]() { return call; }))
 #define QUON_FAILS_AFTER(site, error) (::quon::platform::fault::StrikesWith(site, error))
+#define QUON_FAULT_PHASE(name) (::quon::platform::fault::StartsPhase(name))
 #else
 #define QUON_FALLIBLE(site, failure, error, call) (call)
 #define QUON_FAILS_AFTER(site, error) false
+#define QUON_FAULT_PHASE(name) ((void)0)
 #endif

@@ -4,15 +4,19 @@
 // line a job to the results file: the job, "kept" or "violated" (with the first violation) or "unreached"
 // (the run never made that call).
 //
-// Usage: fault-sweep JOBS_FILE RESULTS_FILE
+// Usage: fault-sweep JOBS_FILE RESULTS_FILE [TRACES_FOLDER]
 // A job line: SCENARIO WAY TARGET, with SCENARIO "fresh" (a first installation into the proposed folder) or
 // "upgrade" (an earlier installation there, the run into another folder), WAY "trace" (a clean run that
-// records its calls in the file TARGET), "fail" or "end", and TARGET, the rest of the line, a call site and
-// its use ("WriteFile#3", "CreateFileW(link check)#2").
+// records its calls in the file TARGET), "fail", "end" or "pair", and TARGET, the rest of the line, a call
+// site and its use ("WriteFile#3", "CreateFileW(link check)#2"); for a pair, the two faults of one run,
+// "fail:SITE#N,end:SITE#M" (a failure, then the process ended at a later call of that failed run).
+// With TRACES_FOLDER, the calls of each failed run are kept there as "SCENARIO-TARGET.txt" (each character
+// of TARGET other than a letter, a digit or "#" as "_"), so that the pairs can be taken from them.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -45,15 +49,27 @@ struct Job {
     std::string scenario, way, target;
 };
 
+// A link file as the shell reads it.
+struct Link {
+    bool loads = false;
+    std::string target;
+    bool operator==(const Link&) const = default;
+};
+
 // What the registration looks like: the uninstall entry's values (as raw bytes) and the links.
 struct Registration {
     bool entry = false;
     std::map<std::string, std::string> values;
-    std::map<std::string, std::string> links;  // link file -> target
+    std::map<std::string, Link> links;  // link file -> what it names
+    std::vector<std::string> others;    // files of the menu folder that are no links
     bool operator==(const Registration&) const = default;
 };
 
 std::string MenuFolder() { return CommonProgramsDir() + "Quon\\"; }
+
+bool IsLinkName(const std::string& name) {
+    return name.size() > 4 && ::lstrcmpiA(name.c_str() + name.size() - 4, ".lnk") == 0;
+}
 
 Registration ReadRegistration() {
     Registration r;
@@ -73,9 +89,13 @@ Registration ReadRegistration() {
         ::RegCloseKey(key);
     }
     std::vector<std::string> links;
-    for (const std::string& name : ListFolder(MenuFolder())) links.push_back(MenuFolder() + name);
+    for (const std::string& name : ListFolder(MenuFolder()))
+        (IsLinkName(name) ? links : r.others).push_back(MenuFolder() + name);
     if (FileExists(CommonDesktopDir() + "Quon.lnk")) links.push_back(CommonDesktopDir() + "Quon.lnk");
-    for (const std::string& link : links) r.links[link] = ReadShortcut(link).path;
+    for (const std::string& link : links) {
+        const Shortcut shortcut = ReadShortcut(link);
+        r.links[link] = {shortcut.loaded, shortcut.path};
+    }
     return r;
 }
 
@@ -124,7 +144,11 @@ RawValues ReadRawValues(HKEY root, const char* path) {
     return values;
 }
 
+// A key without values is not made: the earlier installation's machine has no settings of the installing
+// user, and a key made empty would send the next run through the settings copy, with calls that the clean
+// run did not count (each use of a site after it would be another call).
 void WriteRawValues(HKEY root, const char* path, const RawValues& values) {
+    if (values.empty()) return;
     HKEY key = nullptr;
     if (::RegCreateKeyExA(root, path, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) != ERROR_SUCCESS)
         return;
@@ -225,15 +249,50 @@ void ExpectWholeFiles(Checks& c, const std::string& folder, bool mustExist) {
     }
 }
 
-// An uninstall entry only with its uninstaller; every link names an existing file.
+// Every link loads and names an existing file.
+void ExpectLinksToFiles(Checks& c, const Registration& r, const std::string& when) {
+    for (const auto& [file, link] : r.links) {
+        c.Expect(link.loads, when + ": a link that does not load: " + file);
+        c.Expect(!link.loads || (!link.target.empty() && FileExists(link.target)),
+                 when + ": a link to a missing file: " + file + " -> " + link.target);
+    }
+}
+
+// After a run that did not end early: an uninstall entry only with its uninstaller, every link naming an
+// existing file, and no temporary file of the setup left in the menu folder.
 void ExpectNothingDangling(Checks& c, const Registration& r) {
     if (r.entry) {
         const std::string uninstaller = Value(r, "UninstallString");
         c.Expect(!uninstaller.empty() && FileExists(uninstaller),
                  "uninstall entry without its uninstaller: " + uninstaller);
     }
-    for (const auto& [link, target] : r.links)
-        c.Expect(!target.empty() && FileExists(target), "link to a missing file: " + link + " -> " + target);
+    ExpectLinksToFiles(c, r, "after the run");
+    c.Expect(r.others.empty(), "files in the menu folder that are no links: " + Join(r.others));
+}
+
+// The registration as a process that ended at any call leaves it, looked at before anything else runs: an
+// entry that Windows lists (it has a DisplayName) names an existing uninstaller and folder; every link
+// loads and names an existing file; in an upgrade, the Start menu holds a link to the product.
+void ExpectUsableRegistration(Checks& c, bool upgrade, const std::string& folder, const std::string& when) {
+    const Registration r = ReadRegistration();
+    if (r.entry && r.values.count("DisplayName")) {
+        const std::string uninstaller = Value(r, "UninstallString"), location = Value(r, "InstallLocation");
+        c.Expect(!uninstaller.empty() && FileExists(uninstaller),
+                 when + ": a listed uninstall entry without its uninstaller: \"" + uninstaller + "\"");
+        c.Expect(!location.empty() && DirExists(location),
+                 when + ": a listed uninstall entry without its folder: \"" + location + "\"");
+    }
+    ExpectLinksToFiles(c, r, when);
+    if (upgrade) {
+        bool started = false;
+        for (const auto& [file, link] : r.links) {
+            const bool product = EqualsNoCase(link.target, DefaultInstallDir() + "quon.exe") ||
+                                 EqualsNoCase(link.target, folder + "quon.exe");
+            if (file.rfind(MenuFolder(), 0) == 0 && link.loads && product && FileExists(link.target))
+                started = true;
+        }
+        c.Expect(started, when + ": no Start-menu link to the product");
+    }
 }
 
 // A complete installation into folder: every file new, the entry and the links naming it.
@@ -251,7 +310,7 @@ void ExpectComplete(Checks& c, const std::string& folder, const std::string& whe
         const std::string link =
             MenuFolder() + (name == "quon.exe" ? "Quon.lnk" : "Uninstall the program.lnk");
         const auto found = r.links.find(link);
-        const std::string target = found == r.links.end() ? "(no link)" : found->second;
+        const std::string target = found == r.links.end() ? "(no link)" : found->second.target;
         c.Expect(EqualsNoCase(target, folder + name), when + ": " + link + " -> " + target);
     }
     ExpectNothingDangling(c, r);
@@ -271,7 +330,14 @@ struct Outcome {
     std::string boxes;  // of the run with the fault
 };
 
-Outcome RunJob(const Job& job) {
+// A call's name as part of a file name.
+std::string TraceName(std::string target) {
+    for (char& ch : target)
+        if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '#') ch = '_';
+    return target;
+}
+
+Outcome RunJob(const Job& job, const std::string& tracesFolder) {
     DriverFailures.clear();
     ResetMachine();
     const bool upgrade = job.scenario == "upgrade";
@@ -292,7 +358,8 @@ Outcome RunJob(const Job& job) {
     const std::string trace = job.way == "trace" ? job.target : ArtifactsDir() + "calls.txt";
     ::DeleteFileA(trace.c_str());
     ::SetEnvironmentVariableA("QUON_FAULT_TRACE", trace.c_str());
-    if (job.way != "trace") ::SetEnvironmentVariableA("QUON_FAULT", (job.way + ":" + job.target).c_str());
+    const std::string fault = job.way == "pair" ? job.target : job.way + ":" + job.target;
+    if (job.way != "trace") ::SetEnvironmentVariableA("QUON_FAULT", fault.c_str());
     const RunRecord run = RunSetup(Options(folder));
     ::SetEnvironmentVariableA("QUON_FAULT", nullptr);
     ::SetEnvironmentVariableA("QUON_FAULT_TRACE", nullptr);
@@ -303,30 +370,36 @@ Outcome RunJob(const Job& job) {
         ExpectComplete(c, folder, "clean run");
         return {c.ok() ? "kept" : "violated", c.first(), Boxes(run)};
     }
-    if (!Traced(trace, job.target)) return {"unreached", "the run never made this call", Boxes(run)};
-    if (job.way == "end") {
-        ExpectEndedByItself(c, run, kEndedExitCode, "ended run");
+    if (job.way == "fail" && !tracesFolder.empty())
+        CopyFileTo(trace, tracesFolder + job.scenario + "-" + TraceName(job.target) + ".txt");
+    const std::string ended =
+        job.way == "pair" ? job.target.substr(job.target.find(",end:") + 5) : job.target;
+    if (!Traced(trace, ended)) return {"unreached", "the run never made this call", Boxes(run)};
+    if (job.way == "end" || job.way == "pair") {
+        const std::string when = job.way == "end" ? "ended run" : "ended after a failure";
+        ExpectEndedByItself(c, run, kEndedExitCode, when);
         ExpectWholeFiles(c, folder, false);
         if (upgrade) ExpectWholeFiles(c, DefaultInstallDir(), true);
+        ExpectUsableRegistration(c, upgrade, folder, when);
     } else {
         ExpectEndedByItself(c, run, 0, "failed run");
         const Registration after = ReadRegistration();
+        const bool linkFailed =
+            !run.boxes.empty() && run.boxes.back().rfind("Can't create the shortcut", 0) == 0;
         if (run.completed) {
             // A completion box says that everything is there: then it must be.
             ExpectComplete(c, folder, "completion box after the failure");
         } else {
             c.Expect(!run.boxes.empty(), "failed run: a silent stop, no box names what failed");
             ExpectWholeFiles(c, folder, false);
-            // A run that reports only a link has a complete payload: its entry names it and stays.
-            bool onlyALinkFailed = !run.boxes.empty();
-            for (const std::string& box : run.boxes)
-                onlyALinkFailed = onlyALinkFailed && box.rfind("Can't create the shortcut ", 0) == 0;
-            if (upgrade && onlyALinkFailed) {
-                ExpectWholeFiles(c, DefaultInstallDir(), true);
-                c.Expect(Value(after, "UninstallString") == folder + "uninstall.exe",
-                         "failed link: the entry names \"" + Value(after, "UninstallString") + "\"");
+            if (upgrade) ExpectWholeFiles(c, DefaultInstallDir(), true);
+            if (linkFailed) {
+                // Links are made only for a complete payload, which stays registered.
+                c.Expect(
+                    after.entry && Value(after, "UninstallString") == folder + "uninstall.exe",
+                    "failed link: the entry of the complete installation is not there (UninstallString \"" +
+                        Value(after, "UninstallString") + "\")");
             } else if (upgrade) {
-                ExpectWholeFiles(c, DefaultInstallDir(), true);
                 c.Expect(after.values == before.values && after.entry == before.entry,
                          "failed run: the earlier uninstall entry changed (UninstallString \"" +
                              Value(after, "UninstallString") + "\")");
@@ -356,10 +429,11 @@ std::string OneLine(std::string text) {
 int main(int argc, char** argv) {
     using namespace quon::e2e::faults;
     ::testing::InitGoogleTest(&argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: fault-sweep JOBS_FILE RESULTS_FILE\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: fault-sweep JOBS_FILE RESULTS_FILE [TRACES_FOLDER]\n");
         return 2;
     }
+    const std::string tracesFolder = argc == 4 ? std::string(argv[3]) + "\\" : std::string();
     // The driver's failures are recorded per job instead of ending anything.
     ::testing::UnitTest::GetInstance()->listeners().Append(new FailureRecorder);
     std::ifstream jobs(argv[1]);
@@ -370,7 +444,7 @@ int main(int argc, char** argv) {
         if (!(fields >> job.scenario >> job.way >> std::ws) || !std::getline(fields, job.target) ||
             job.target.empty())
             continue;  // the target is the rest of the line: a site's name may hold spaces
-        const Outcome o = RunJob(job);
+        const Outcome o = RunJob(job, tracesFolder);
         std::ofstream results(argv[2], std::ios::app);
         results << job.scenario << '\t' << job.way << '\t' << job.target << '\t' << o.result << '\t'
                 << OneLine(o.detail) << '\t' << OneLine(o.boxes) << '\n';
