@@ -68,12 +68,12 @@ void RemoveProfileOnlySettings() {
 }  // namespace
 
 std::optional<std::string> CompletionText() {
-    const int readFailures = lang::LangReadFailures();
+    const lang::LangReadWatch reads;
     const std::string product = lang::LangString(lang::entry::kProgName) + " " + ProgVersion + "\r\n" +
                                 lang::LangString(lang::entry::kProgDescr0);
     const std::string text = lang::LangFormat(lang::entry::kInstallDone, {product});
     // A module that could not be read has shown its message: no box of empty or partial texts follows it.
-    if (lang::LangReadFailures() != readFailures) return std::nullopt;
+    if (reads.Failed()) return std::nullopt;
     return text;
 }
 

@@ -71,9 +71,6 @@ enum class PayloadOutcome {
     kComplete,
 };
 
-std::string ProductFile() { return state::InstallDir + state::ProgName + ".exe"; }
-std::string UninstallerFile() { return state::InstallDir + "uninstall.exe"; }
-
 // A link's file name comes from the selected module, which anyone who may write into the language folder can
 // have planted or edited: only one plain name is taken, else the fallback module's, else the built-in one.
 std::string LinkName(const char* entry, const std::string& builtIn) {
@@ -95,13 +92,13 @@ std::string LinkFileIn(const std::string& folder, const std::string& name) {
 // Nothing when the module could not be read for them (it has shown its message): an entry or a link is
 // never made without its name.
 std::optional<RegistrationTexts> LookUpTexts() {
-    const int readFailures = lang::LangReadFailures();
+    const lang::LangReadWatch reads;
     RegistrationTexts texts;
     texts.displayName = lang::LangString(lang::entry::kProgName);
     texts.productLink = LinkName(lang::entry::kProgName, state::ProgCaption);
     texts.description = lang::LangText(lang::entry::kProgDescr0, false);
     texts.uninstallLink = LinkName(lang::entry::kUninstall, "Uninstall " + state::ProgCaption);
-    if (lang::LangReadFailures() != readFailures) return std::nullopt;
+    if (reads.Failed()) return std::nullopt;
     return texts;
 }
 
@@ -117,13 +114,15 @@ void ReportEntryFailure(const std::string& entryKey) {
 bool TryUninstallEntry(const std::string& entryKey) {
     auto& reg = *state::SettingsRegistry;
     reg.SetRootKey(HKEY_LOCAL_MACHINE);
-    const bool entryExisted = reg.KeyExists(entryKey);
     if (!reg.OpenKey(entryKey, true)) {
         ReportEntryFailure(entryKey);
         return false;
     }
+    // Only a key that this trial made goes again: whether an earlier one was there is what the opening
+    // itself says, never a query that may fail and take an earlier installation's entry for none.
+    const bool madeForTheTrial = reg.CreatedKey();
     reg.CloseKey();
-    if (!entryExisted) reg.DeleteKey(entryKey);
+    if (madeForTheTrial) reg.DeleteKey(entryKey);
     return true;
 }
 
@@ -131,7 +130,7 @@ bool TryUninstallEntry(const std::string& entryKey) {
 // name nothing. The payload has named every file it could not write; one that is gone all the same (or
 // cannot be seen) is named here.
 bool TargetsAreThere() {
-    for (const std::string& file : {UninstallerFile(), ProductFile()}) {
+    for (const std::string& file : {state::UninstallerFile(), state::ProductFile()}) {
         if (!payload::IsInstalledFile(file)) {
             payload::ShowCantInstall(file);
             return false;
@@ -175,7 +174,7 @@ void WriteEntryValues(const std::string& displayName) {
     auto& reg = *SettingsRegistry;
     const std::string helpLink = std::string(ProductWebAddress) + "/" + ProgName + ".htm";
     reg.WriteString("InstallLocation", StripBackslash(InstallDir));
-    reg.WriteString("UninstallString", UninstallerFile());
+    reg.WriteString("UninstallString", state::UninstallerFile());
     if (ProgVersionMajor != -1) reg.WriteInteger("VersionMajor", ProgVersionMajor);
     if (ProgVersionMinor != -1) reg.WriteInteger("VersionMinor", ProgVersionMinor);
     reg.WriteString("InstallDate", FormatInstallDate());
@@ -185,7 +184,7 @@ void WriteEntryValues(const std::string& displayName) {
     reg.WriteString("URLUpdateInfo", helpLink);
     // What Programs and Features shows beside the name; the setup has no change or repair to offer.
     reg.WriteString("DisplayVersion", ProgVersion);
-    reg.WriteString("DisplayIcon", ProductFile() + ",0");
+    reg.WriteString("DisplayIcon", state::ProductFile() + ",0");
     reg.WriteInteger("EstimatedSize", InstalledKilobytes());
     reg.WriteInteger("NoModify", 1);
     reg.WriteInteger("NoRepair", 1);
@@ -198,9 +197,8 @@ bool WriteUninstallEntry(const std::string& entryKey, const std::string& display
     auto& reg = *state::SettingsRegistry;
     try {
         reg.SetRootKey(HKEY_LOCAL_MACHINE);
-        const bool existed = reg.KeyExists(entryKey);
         if (!reg.OpenKey(entryKey, true)) throw platform::RegistryError("Cannot open " + entryKey);
-        const EntryBackup earlierEntry(reg, existed, kEntryValueNames);
+        const EntryBackup earlierEntry(reg, !reg.CreatedKey(), kEntryValueNames);
         try {
             WriteEntryValues(displayName);
         } catch (const platform::RegistryError&) {
@@ -227,9 +225,9 @@ bool WriteUninstallEntry(const std::string& entryKey, const std::string& display
 
 std::vector<PlannedLink> PlannedLinks(const RegistrationTexts& texts, bool desktopShortcut) {
     using state::CommonMenuDir;
-    std::vector<PlannedLink> links = {{ProductFile(), CommonMenuDir, texts.productLink}};
-    if (desktopShortcut) links.push_back({ProductFile(), state::CommonDesktopDir, texts.productLink});
-    links.push_back({UninstallerFile(), CommonMenuDir, texts.uninstallLink});
+    std::vector<PlannedLink> links = {{state::ProductFile(), CommonMenuDir, texts.productLink}};
+    if (desktopShortcut) links.push_back({state::ProductFile(), state::CommonDesktopDir, texts.productLink});
+    links.push_back({state::UninstallerFile(), CommonMenuDir, texts.uninstallLink});
     return links;
 }
 

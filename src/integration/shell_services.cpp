@@ -53,7 +53,7 @@ bool BrowseForFolder(const std::string& title, std::string& path) {
 void RunProgram() {
     using namespace state;
     // The full path, so that the shell starts this copy and never one that App Paths or PATH would find.
-    const std::string program = InstallDir + ProgName + ".exe";
+    const std::string program = ProductFile();
     platform::SetCurrentFolder(InstallDir);
     // The desktop shell runs as the user without the setup's elevation: the product started through it
     // does too. Where no desktop shell answers, the product is not started: started by the setup itself it

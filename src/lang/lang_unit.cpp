@@ -139,7 +139,7 @@ bool CheckModule(int index) {
 }
 
 void ListModules() {
-    ModuleFolder = state::InstallDir + "language\\";
+    ModuleFolder = state::InstallDir + kLanguageFolder;
     for (const std::string& name : platform::ListMatchingNames(ModuleFolder + "*.lng")) {
         if (!HasModuleExtension(name)) continue;  // matched through its short name only
         if (IsCodeListName(name)) continue;
@@ -263,7 +263,9 @@ void ShowLangFileError(const std::string& name) {
                      "Не удаётся работать с файлом языковой поддержки " + name);
 }
 
-int LangReadFailures() { return ReadFailures; }
+LangReadWatch::LangReadWatch() : failuresBefore_(ReadFailures) {}
+
+bool LangReadWatch::Failed() const { return ReadFailures != failuresBefore_; }
 
 void CloseLanguageFile() { SelectedModule.Close(); }
 

@@ -28,9 +28,18 @@ void ShowLangWarning(const std::string& text);
 // The language identifier that a box with module texts passes: the low 16 bits of MessageLangId.
 unsigned short MessageBoxLanguage();
 void ShowLangFileError(const std::string& name);
-// How many lookups so far found their module unreadable: a caller that needs its texts compares the count
-// before and after its lookups.
-int LangReadFailures();
+// Watches the lookups made while it lives: Failed() says whether one of them found its module unreadable
+// (that lookup has shown its message). A caller that needs every one of its texts makes them under one.
+class LangReadWatch {
+public:
+    LangReadWatch();
+    LangReadWatch(const LangReadWatch&) = delete;
+    LangReadWatch& operator=(const LangReadWatch&) = delete;
+    bool Failed() const;
+
+private:
+    int failuresBefore_;
+};
 
 // Closes the selected module's file (the driver does so when the wizard was cancelled).
 void CloseLanguageFile();

@@ -6,6 +6,8 @@ namespace quon::lang {
 
 inline constexpr std::string_view kEnglishModule = "english.lng";
 inline constexpr std::string_view kRussianModule = "russian.lng";
+// The modules' folder inside the installation folder, with its final "\".
+inline constexpr const char* kLanguageFolder = "language\\";
 
 // One of the two modules that the others fall back to (letter case of A to Z aside).
 bool IsFallbackModule(std::string_view path);

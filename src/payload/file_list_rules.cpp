@@ -34,7 +34,7 @@ std::string EntryType(std::string_view entry) {
 
 std::string DestinationFor(std::string_view installDir, std::string_view entry, std::string_view fileType) {
     if (fileType == "lng") {
-        std::string dest = std::string(installDir) + "language\\" + std::string(entry);
+        std::string dest = std::string(installDir) + lang::kLanguageFolder + std::string(entry);
         // Only the file name is searched: a folder path holding "codes" changes nothing.
         const std::size_t nameStart = dest.size() - FileNamePart(dest).size();
         const std::size_t codes = dest.find("codes", nameStart);

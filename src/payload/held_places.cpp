@@ -1,5 +1,6 @@
 #include "payload/held_places.h"
 
+#include "lang/module_names.h"
 #include "platform/os/file_system.h"
 #include "state/shared_state.h"
 
@@ -22,7 +23,7 @@ platform::FolderCheck HoldInstallFolder(std::string& where) {
 platform::FolderCheck HoldLanguageFolder(std::string& where) {
     where.clear();
     if (HeldLanguage.IsHeld() && HeldInstall.IsHeld() &&
-        HeldLanguage.Path() == HeldInstall.Path() + "language\\")
+        HeldLanguage.Path() == HeldInstall.Path() + lang::kLanguageFolder)
         return platform::FolderCheck::kHeld;
     return HeldInstall.OpenChild("language", true, HeldLanguage, where);
 }

@@ -87,4 +87,7 @@ int ShowWarning(const std::string& englishText, const std::string& russianText) 
     return ShowBilingual(englishText, russianText, kWarningBoxType);
 }
 
+std::string ProductFile() { return InstallDir + ProgName + ".exe"; }
+std::string UninstallerFile() { return InstallDir + "uninstall.exe"; }
+
 }  // namespace quon::state

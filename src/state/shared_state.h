@@ -36,6 +36,9 @@ extern std::string CommonProgramsDir;
 extern std::string UserProgramsDir;
 extern std::string CommonMenuDir;
 extern std::string UninstallKeyPath;
+// The installed product's program (InstallDir + ProgName + ".exe") and its uninstaller.
+std::string ProductFile();
+std::string UninstallerFile();
 
 // Sets the product identity from the build's constants (the first step of the preparation).
 void SetProductIdentity();

@@ -46,16 +46,18 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
     CloseKey();
     const std::wstring path = WithoutTrailingBackslash(key);
     HKEY opened = nullptr;
+    DWORD disposition = REG_OPENED_EXISTING_KEY;
     LONG status;
     if (canCreate) {
         status = QUON_FALLIBLE("RegCreateKeyExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
                                ::RegCreateKeyExW(root_, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                                 access_, nullptr, &opened, nullptr));
+                                                 access_, nullptr, &opened, &disposition));
     } else {
         status = QUON_FALLIBLE("RegOpenKeyExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
                                ::RegOpenKeyExW(root_, path.c_str(), 0, access_, &opened));
     }
     if (status != ERROR_SUCCESS) return false;
+    created_ = disposition == REG_CREATED_NEW_KEY;
     current_.reset(opened);
     currentPath_ = key;
     if (!currentPath_.empty() && currentPath_.back() == '\\') currentPath_.pop_back();

@@ -31,6 +31,8 @@ public:
 
     // Opens key (relative to the root; a trailing "\" is ignored), closing the one that was open.
     bool OpenKey(const std::string& key, bool canCreate);
+    // Whether the last OpenKey made its key: it was not there before. What a failed query cannot tell.
+    bool CreatedKey() const { return created_; }
     void CloseKey();
     bool HasCurrentKey() const { return static_cast<bool>(current_); }
     const std::string& CurrentPath() const { return currentPath_; }
@@ -71,6 +73,7 @@ private:
     REGSAM access_;
     unique_hkey current_;
     std::string currentPath_;
+    bool created_ = false;
 };
 
 RegDataType RegDataTypeOf(DWORD registryType);
