@@ -17,7 +17,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // The build option QUON_DLL_DEFENCE=OFF leaves the DLL search as Windows has it, for its test; a test
     // build may take the way of a Windows without SetDefaultDllDirectories.
 #if defined(QUON_TEST_WITHOUT_DEFAULT_DLL_DIRECTORIES)
-    quon::platform::RestrictDllSearch(quon::platform::DllSearchRestriction::WithoutDefaultDllDirectories);
+    quon::platform::RestrictDllSearch(quon::platform::DllSearchRestriction::kWithoutDefaultDllDirectories);
 #elif !defined(QUON_NO_DLL_DEFENCE)
     quon::platform::RestrictDllSearch();
 #endif

@@ -148,7 +148,7 @@ TSetupForm::TSetupForm()
     NextBitBtn.SetEnabled(false);
     NextBitBtn.SetHandCursor(true);
     NextBitBtn.LoadGlyph(kNextGlyph, 1);
-    NextBitBtn.SetGlyphLayout(TBitBtn::GlyphLayout::Right);
+    NextBitBtn.SetGlyphLayout(TBitBtn::GlyphLayout::kRight);
     NextBitBtn.SetTabOrder(1);
     NextBitBtn.OnClick = [this] { NextBitBtnClick(); };
 

@@ -15,16 +15,16 @@ namespace {
 
 TValKind KindOf(platform::RegDataType type) {
     switch (type) {
-        case platform::RegDataType::String:
-            return TValKind::String;
-        case platform::RegDataType::ExpandString:
-            return TValKind::ExpandString;
-        case platform::RegDataType::Integer:
-            return TValKind::Integer;
-        case platform::RegDataType::Binary:
-            return TValKind::Binary;
+        case platform::RegDataType::kString:
+            return TValKind::kString;
+        case platform::RegDataType::kExpandString:
+            return TValKind::kExpandString;
+        case platform::RegDataType::kInteger:
+            return TValKind::kInteger;
+        case platform::RegDataType::kBinary:
+            return TValKind::kBinary;
         default:
-            return TValKind::Other;
+            return TValKind::kOther;
     }
 }
 
@@ -35,18 +35,18 @@ TVal::TVal(const std::string& name, const platform::RegDataInfo& info)
     auto& reg = *state::SettingsRegistry;
     try {
         switch (Kind) {
-            case TValKind::String:
-            case TValKind::ExpandString:
+            case TValKind::kString:
+            case TValKind::kExpandString:
                 StrValue = reg.ReadString(name);
                 break;
-            case TValKind::Integer:
+            case TValKind::kInteger:
                 IntValue = reg.ReadInteger(name);
                 break;
-            case TValKind::Binary:
+            case TValKind::kBinary:
                 BinValue.assign(static_cast<size_t>(DataSize > 0 ? DataSize : 0), 0);
                 reg.ReadBinaryData(name, BinValue.data(), static_cast<int>(BinValue.size()));
                 break;
-            case TValKind::Other:
+            case TValKind::kOther:
                 break;
         }
     } catch (const platform::RegistryError&) {
@@ -81,19 +81,19 @@ bool WriteKeyValues() {
             if (!entry.object) continue;
             const TVal& value = *entry.object;
             switch (value.Kind) {
-                case TValKind::String:  // an expandable string arrives as a plain one, with the same text
-                case TValKind::ExpandString:
+                case TValKind::kString:  // an expandable string arrives as a plain one, with the same text
+                case TValKind::kExpandString:
                     reg.WriteString(entry.name, value.StrValue);
                     break;
-                case TValKind::Integer:
+                case TValKind::kInteger:
                     reg.WriteInteger(entry.name, value.IntValue);
                     break;
-                case TValKind::Binary:
+                case TValKind::kBinary:
                     reg.WriteBinaryData(
                         entry.name, value.BinValue.data(),
                         std::min<int>(value.DataSize, static_cast<int>(value.BinValue.size())));
                     break;
-                case TValKind::Other:
+                case TValKind::kOther:
                     break;
             }
             entry.object.reset();

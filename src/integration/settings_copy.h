@@ -10,7 +10,7 @@
 
 namespace quon::integration {
 
-enum class TValKind : std::uint8_t { Other = 0, String = 1, ExpandString = 2, Integer = 3, Binary = 4 };
+enum class TValKind : std::uint8_t { kOther = 0, kString = 1, kExpandString = 2, kInteger = 3, kBinary = 4 };
 
 // One saved registry value of the key open in SettingsRegistry.
 class TVal {
@@ -18,7 +18,7 @@ public:
     // Stores the queried type and size, then reads the data; a failed read leaves "", 0 or zero bytes.
     TVal(const std::string& name, const platform::RegDataInfo& info);
 
-    TValKind Kind = TValKind::Other;
+    TValKind Kind = TValKind::kOther;
     std::int32_t DataSize = 0;
     std::string StrValue;
     std::int32_t IntValue = 0;

@@ -16,15 +16,15 @@ namespace quon::progress {
 
 namespace {
 
-constexpr const char* PlainWindowClass = "PlainWindow";
-constexpr const char* ProgressBarClass = "msctls_progress32";  // PROGRESS_CLASS
-constexpr DWORD ProgressStyle = WS_DLGFRAME;
-constexpr DWORD ProgressExStyle = WS_EX_DLGMODALFRAME | WS_EX_TOPMOST | WS_EX_STATICEDGE;
-constexpr DWORD StatusStyle = WS_CHILD | WS_VISIBLE;
-constexpr DWORD BarStyle = WS_CHILD | WS_VISIBLE | WS_THICKFRAME;
+constexpr const char* kPlainWindowClass = "PlainWindow";
+constexpr const char* kProgressBarClass = "msctls_progress32";  // PROGRESS_CLASS
+constexpr DWORD kProgressStyle = WS_DLGFRAME;
+constexpr DWORD kProgressExStyle = WS_EX_DLGMODALFRAME | WS_EX_TOPMOST | WS_EX_STATICEDGE;
+constexpr DWORD kStatusStyle = WS_CHILD | WS_VISIBLE;
+constexpr DWORD kBarStyle = WS_CHILD | WS_VISIBLE | WS_THICKFRAME;
 
-static_assert(ProgressExStyle == 0x00020009);
-static_assert(StatusStyle == 0x50000000 && BarStyle == 0x50040000);
+static_assert(kProgressExStyle == 0x00020009);
+static_assert(kStatusStyle == 0x50000000 && kBarStyle == 0x50040000);
 
 // Where the children go, in the client area. At 96 DPI the status line is 20 pixels tall and the bar 20,
 // in a window of ProgressWidth x ProgressHeight; at a higher DPI the system font that the status line keeps
@@ -48,8 +48,8 @@ Layout LayoutForScreen() {
     layout.bar.bottom = layout.bar.top + barHeight;
     // Windows gives an overlapped window with a dialog frame a caption (WS_CAPTION) of its own.
     SIZE needed{};
-    if (platform::OuterSizeForClient(SIZE{layout.bar.right, layout.bar.bottom}, ProgressStyle | WS_CAPTION,
-                                     ProgressExStyle, needed)) {
+    if (platform::OuterSizeForClient(SIZE{layout.bar.right, layout.bar.bottom}, kProgressStyle | WS_CAPTION,
+                                     kProgressExStyle, needed)) {
         layout.outer.cx = std::max<LONG>(layout.outer.cx, needed.cx);
         layout.outer.cy = std::max<LONG>(layout.outer.cy, needed.cy);
     }
@@ -64,10 +64,10 @@ LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         switch (message) {
             case WM_CREATE: {
                 // The status line first: once the bar exists, the main thread takes both as there.
-                StatusLabel.store(platform::CreateTextWindow(0, "STATIC", PendingText, StatusStyle,
+                StatusLabel.store(platform::CreateTextWindow(0, "STATIC", PendingText, kStatusStyle,
                                                              WindowLayout.status, window));
-                ProgressBar.store(
-                    platform::CreateTextWindow(0, ProgressBarClass, "", BarStyle, WindowLayout.bar, window));
+                ProgressBar.store(platform::CreateTextWindow(0, kProgressBarClass, "", kBarStyle,
+                                                             WindowLayout.bar, window));
                 return 0;
             }
             case WM_DESTROY:
@@ -93,7 +93,7 @@ bool RegisterPlainWindowClass(HINSTANCE instance) {
     wc.smallIcon = wc.icon;
     wc.cursor = platform::LoadSystemCursor(reinterpret_cast<LPCWSTR>(IDC_ARROW));
     wc.background = platform::StockBrush(GRAY_BRUSH);
-    wc.name = PlainWindowClass;
+    wc.name = kPlainWindowClass;
     return platform::RegisterWindowClass(wc);
 }
 
@@ -108,7 +108,7 @@ void RunProgressWindow() {
 
     if (!RegisterPlainWindowClass(platform::ProgramInstance())) return;
     const HWND window = platform::CreateTextWindow(
-        ProgressExStyle, PlainWindowClass, PendingTitle, ProgressStyle,
+        kProgressExStyle, kPlainWindowClass, PendingTitle, kProgressStyle,
         RECT{ProgressLeft, ProgressTop, ProgressLeft + ProgressOuterWidth, ProgressTop + ProgressOuterHeight},
         nullptr);
     if (!window) return;

@@ -123,21 +123,21 @@ TEST_F(SettingsCopyTest, SnapshotHoldsKindSizeAndDataInEnumerationOrder) {
         ASSERT_NE(entry.object, nullptr) << entry.name;
         const TVal& v = *entry.object;
         if (entry.name == "s") {
-            EXPECT_EQ(v.Kind, TValKind::String);
+            EXPECT_EQ(v.Kind, TValKind::kString);
             EXPECT_EQ(v.DataSize, 8);  // in UTF-16, with its terminating zero
             EXPECT_EQ(v.StrValue, "abc");
         } else if (entry.name == "e") {
-            EXPECT_EQ(v.Kind, TValKind::ExpandString);
+            EXPECT_EQ(v.Kind, TValKind::kExpandString);
             EXPECT_EQ(v.StrValue, "%TEMP%");
         } else if (entry.name == "n") {
-            EXPECT_EQ(v.Kind, TValKind::Integer);
+            EXPECT_EQ(v.Kind, TValKind::kInteger);
             EXPECT_EQ(v.IntValue, 42);
         } else if (entry.name == "b") {
-            EXPECT_EQ(v.Kind, TValKind::Binary);
+            EXPECT_EQ(v.Kind, TValKind::kBinary);
             EXPECT_EQ(v.DataSize, 3);
             EXPECT_EQ(v.BinValue, (std::vector<std::uint8_t>{9, 8, 7}));
         } else {
-            EXPECT_EQ(v.Kind, TValKind::Other);
+            EXPECT_EQ(v.Kind, TValKind::kOther);
             EXPECT_TRUE(v.StrValue.empty() && v.IntValue == 0 && v.BinValue.empty());
         }
     }
@@ -152,13 +152,13 @@ TEST_F(SettingsCopyTest, AValueThatCannotBeReadKeepsEmptyData) {
     SettingsRegistry->SetRootKey(HKEY_CURRENT_USER);
     ASSERT_TRUE(SettingsRegistry->OpenKey(scratch.path(), false));
 
-    const TVal asNumber("text", {platform::RegDataType::Integer, 4});
-    EXPECT_EQ(asNumber.Kind, TValKind::Integer);
+    const TVal asNumber("text", {platform::RegDataType::kInteger, 4});
+    EXPECT_EQ(asNumber.Kind, TValKind::kInteger);
     EXPECT_EQ(asNumber.IntValue, 0);
-    const TVal shorter("grown", {platform::RegDataType::Binary, 2});
+    const TVal shorter("grown", {platform::RegDataType::kBinary, 2});
     EXPECT_EQ(shorter.DataSize, 2);
     EXPECT_EQ(shorter.BinValue, (std::vector<std::uint8_t>{0, 0}));
-    const TVal asString("grown", {platform::RegDataType::String, 5});
+    const TVal asString("grown", {platform::RegDataType::kString, 5});
     EXPECT_EQ(asString.StrValue, "");
 }
 

@@ -76,7 +76,7 @@ private:
     }
     void SaveLangFile() {
         WithSettingsKey([this] {
-            if (state::SettingsRegistry->GetDataType("LangFile") == platform::RegDataType::String)
+            if (state::SettingsRegistry->GetDataType("LangFile") == platform::RegDataType::kString)
                 savedLangFile_ = state::SettingsRegistry->ReadString("LangFile");
         });
     }

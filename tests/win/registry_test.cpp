@@ -61,19 +61,19 @@ TEST_F(RegistryTest, EachValueTypeRoundTripsWithTypeAndSize) {
 
     RegDataInfo info;
     ASSERT_TRUE(reg.GetDataInfo("str", info));
-    EXPECT_EQ(info.type, RegDataType::String);
+    EXPECT_EQ(info.type, RegDataType::kString);
     EXPECT_EQ(info.dataSize, 10);  // four UTF-16 units and the terminating zero
     EXPECT_EQ(reg.ReadString("str"), "Квон");
-    EXPECT_EQ(reg.GetDataType("exp"), RegDataType::ExpandString);
+    EXPECT_EQ(reg.GetDataType("exp"), RegDataType::kExpandString);
     EXPECT_EQ(reg.ReadString("exp"), "%TEMP%\\x");  // not expanded
-    EXPECT_EQ(reg.GetDataType("int"), RegDataType::Integer);
+    EXPECT_EQ(reg.GetDataType("int"), RegDataType::kInteger);
     EXPECT_EQ(reg.ReadInteger("int"), -7);
     EXPECT_EQ(reg.GetDataSize("bin"), 4);
     unsigned char back[8] = {};
     EXPECT_EQ(reg.ReadBinaryData("bin", back, sizeof back), 4);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(back), 4),
               std::string(reinterpret_cast<const char*>(bin), 4));
-    EXPECT_EQ(reg.GetDataType("empty"), RegDataType::Binary);
+    EXPECT_EQ(reg.GetDataType("empty"), RegDataType::kBinary);
     EXPECT_EQ(reg.GetDataSize("empty"), 0);
     EXPECT_EQ(reg.GetDataSize("missing"), -1);
 }

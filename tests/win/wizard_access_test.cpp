@@ -58,15 +58,16 @@ TEST_F(WizardAccessTest, TheLicenceLabelLeavesTheTextItsSharedRow) {
     const POINT underLabel{(label.left + label.right) / 2, memo.top};
     const POINT inLabel{underLabel.x, memo.top - 1};
     const HDC screen = ::GetDC(nullptr);
-    // The screen shows the wizard once the X server has drawn it.
-    COLORREF beside = CLR_INVALID, face = CLR_INVALID;
-    for (int wait = 0; wait < 100 && beside == face; ++wait) {
+    // The screen shows the wizard once the X server has drawn it, which a loaded machine may take a while
+    // to do, the parts one after another: the wait ends once the row is drawn as it should be, or after 10 s.
+    COLORREF beside = CLR_INVALID, face = CLR_INVALID, under = CLR_INVALID;
+    for (int wait = 0; wait < 500 && (beside == face || under != beside); ++wait) {
         Pump();
         ::Sleep(20);
         beside = ::GetPixel(screen, besideLabel.x, besideLabel.y);
         face = ::GetPixel(screen, inLabel.x, inLabel.y);
+        under = ::GetPixel(screen, underLabel.x, underLabel.y);
     }
-    const COLORREF under = ::GetPixel(screen, underLabel.x, underLabel.y);
     ::ReleaseDC(nullptr, screen);
     ASSERT_NE(beside, face) << "the edge beside the label is drawn, not in the face colour";
     EXPECT_EQ(under, beside);

@@ -41,6 +41,8 @@ private:
     pointer value_;
 };
 
+// One owner type per handle kind, in one line: its name, the handle type, its close function and its "no
+// handle" value. The widget layer defines its GDI and user handles with it too.
 #define QUON_UNIQUE_TYPE(Name, Type, CloseFn, Invalid)        \
     struct Name##_traits {                                    \
         using pointer = Type;                                 \
@@ -58,8 +60,6 @@ QUON_UNIQUE_TYPE(unique_hgdiobj, HGDIOBJ, ::DeleteObject, nullptr);
 QUON_UNIQUE_TYPE(unique_hwnd, HWND, ::DestroyWindow, nullptr);
 QUON_UNIQUE_TYPE(unique_cotaskmem, void*, ::CoTaskMemFree, nullptr);
 QUON_UNIQUE_TYPE(unique_hlocal, HLOCAL, ::LocalFree, nullptr);
-
-#undef QUON_UNIQUE_TYPE
 
 // A COM interface pointer that releases on destruction.
 template <typename I>

@@ -11,7 +11,7 @@ void RestrictDllSearch(DllSearchRestriction how) {
     HMODULE kernel = ::GetModuleHandleW(L"kernel32.dll");
     auto fn = reinterpret_cast<SetDefaultDllDirectoriesFn>(
         reinterpret_cast<void*>(::GetProcAddress(kernel, "SetDefaultDllDirectories")));
-    if (how == DllSearchRestriction::WithoutDefaultDllDirectories) fn = nullptr;
+    if (how == DllSearchRestriction::kWithoutDefaultDllDirectories) fn = nullptr;
     // Without the call (XP, Vista, Windows 7 before its 2011 update) every load by a bare name searches the
     // setup's own folder first: the DLLs that are loaded so are loaded from System32 now, and a later load
     // by name finds them loaded. The setup's own delay-loaded DLLs always come by full path

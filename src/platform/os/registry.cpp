@@ -21,15 +21,15 @@ std::wstring WithoutTrailingBackslash(const std::string& key) {
 RegDataType RegDataTypeOf(DWORD registryType) {
     switch (registryType) {
         case REG_SZ:
-            return RegDataType::String;
+            return RegDataType::kString;
         case REG_EXPAND_SZ:
-            return RegDataType::ExpandString;
+            return RegDataType::kExpandString;
         case REG_DWORD:
-            return RegDataType::Integer;
+            return RegDataType::kInteger;
         case REG_BINARY:
-            return RegDataType::Binary;
+            return RegDataType::kBinary;
         default:
-            return RegDataType::Unknown;
+            return RegDataType::kUnknown;
     }
 }
 
@@ -158,7 +158,7 @@ std::string TRegistry::ReadString(const std::string& name) const {
     const LONG queried = QueryDataInfo(name, info);
     if (queried == ERROR_FILE_NOT_FOUND) return std::string();
     if (queried != ERROR_SUCCESS) Raise("Failed to get data for", name, queried);
-    if (info.type != RegDataType::String && info.type != RegDataType::ExpandString)
+    if (info.type != RegDataType::kString && info.type != RegDataType::kExpandString)
         Raise("Invalid data type for", name, ERROR_INVALID_DATATYPE);
     // Room for the stored bytes, an odd last byte and a terminator the value may lack.
     std::wstring data(static_cast<size_t>(info.dataSize) / sizeof(wchar_t) + 2, L'\0');
@@ -190,7 +190,7 @@ int TRegistry::ReadInteger(const std::string& name) const {
 int TRegistry::ReadBinaryData(const std::string& name, void* buffer, int bufSize) const {
     RegDataInfo info;
     if (!GetDataInfo(name, info)) Raise("Failed to get data for", name, ERROR_FILE_NOT_FOUND);
-    if ((info.type != RegDataType::Binary && info.type != RegDataType::Unknown) || info.dataSize > bufSize)
+    if ((info.type != RegDataType::kBinary && info.type != RegDataType::kUnknown) || info.dataSize > bufSize)
         Raise("Invalid data type for", name, ERROR_INVALID_DATATYPE);
     DWORD type = 0, size = static_cast<DWORD>(bufSize);
     LONG status =

@@ -10,10 +10,10 @@
 
 namespace quon::platform {
 
-enum class RegDataType { Unknown, String, ExpandString, Integer, Binary };
+enum class RegDataType { kUnknown, kString, kExpandString, kInteger, kBinary };
 
 struct RegDataInfo {
-    RegDataType type = RegDataType::Unknown;
+    RegDataType type = RegDataType::kUnknown;
     int dataSize = 0;
 };
 

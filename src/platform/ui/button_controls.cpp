@@ -136,8 +136,8 @@ void TBitBtn::Paint(HDC dc, const RECT& box, UINT state, bool highContrast) cons
     const int shift = pressed ? 1 : 0;
     const int left = box.left + ((box.right - box.left) - (glyphWidth + spacing + textWidth)) / 2 + shift;
     const int middle = box.top + (box.bottom - box.top) / 2 + shift;
-    const int glyphLeft = layout_ == GlyphLayout::Left ? left : left + textWidth + spacing;
-    const int textLeft = layout_ == GlyphLayout::Left ? left + glyphWidth + spacing : left;
+    const int glyphLeft = layout_ == GlyphLayout::kLeft ? left : left + textWidth + spacing;
+    const int textLeft = layout_ == GlyphLayout::kLeft ? left + glyphWidth + spacing : left;
     if (glyphWidth > 0) {
         const int glyphTop = middle - glyphHeight / 2;
         if (!disabled)

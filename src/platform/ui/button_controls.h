@@ -22,7 +22,7 @@ public:
 
 class TBitBtn : public TControl {
 public:
-    enum class GlyphLayout { Left, Right };  // where the glyph stands beside the caption
+    enum class GlyphLayout { kLeft, kRight };  // where the glyph stands beside the caption
 
     TBitBtn(TWinContainer& parent, const RECT& bounds);
     // The glyph resource holds numGlyphs images side by side: normal, then disabled. With one image the
@@ -46,7 +46,7 @@ private:
     bool LooksDefault(bool focused) const;
     TPicture glyph_;
     int numGlyphs_ = 1;
-    GlyphLayout layout_ = GlyphLayout::Left;
+    GlyphLayout layout_ = GlyphLayout::kLeft;
 };
 
 }  // namespace quon::platform

@@ -8,20 +8,9 @@
 
 namespace quon::platform {
 
-struct hicon_traits {
-    using pointer = HICON;
-    static pointer invalid() noexcept { return nullptr; }
-    static void close(pointer p) noexcept { ::DestroyIcon(p); }
-};
-using unique_hicon = unique_any<hicon_traits>;
-
+QUON_UNIQUE_TYPE(unique_hicon, HICON, ::DestroyIcon, nullptr);
 // A memory device context from CreateCompatibleDC.
-struct hdc_traits {
-    using pointer = HDC;
-    static pointer invalid() noexcept { return nullptr; }
-    static void close(pointer p) noexcept { ::DeleteDC(p); }
-};
-using unique_hdc = unique_any<hdc_traits>;
+QUON_UNIQUE_TYPE(unique_hdc, HDC, ::DeleteDC, nullptr);
 
 // The screen's device context for measuring, released on destruction.
 class screen_dc {
