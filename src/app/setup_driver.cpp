@@ -123,9 +123,9 @@ bool PrepareSetup() {
     platform::TraceLaunchStep("product_probe");
     // A proposed folder that leads elsewhere is not written to: the user is warned, and the wizard opens on
     // the default folder, where the user may choose another one. The modules would be written through it.
-    if (payload::RefusedFolderWay(InstallDir, true)) {
+    if (payload::RefuseLinkOnTheWay(InstallDir, payload::RefusalBox::kWarning)) {
         InstallDir = integration::DefaultInstallDir();
-        if (payload::RefusedFolderWay(InstallDir)) return false;
+        if (payload::RefuseLinkOnTheWay(InstallDir)) return false;
     }
     PreviousInstallDir = InstallDir;
     if (!platform::IsExistingFolder(InstallDir) && !platform::CreateProductFolder(InstallDir)) {

@@ -279,7 +279,7 @@ void TSetupForm::NextBitBtnClick() {
     }
     // A name that is no folder ("NUL") is refused as such before the link test, which would take the device
     // it names for a link.
-    if (IsFolderName(InstallDir) && payload::RefusedFolderWay(InstallDir, true)) {
+    if (IsFolderName(InstallDir) && payload::RefuseLinkOnTheWay(InstallDir, payload::RefusalBox::kWarning)) {
         ReturnToPathEdit();
         return;
     }

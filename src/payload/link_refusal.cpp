@@ -5,7 +5,7 @@
 
 namespace quon::payload {
 
-void ShowLinkRefused(const std::string& path, bool warning) {
+void ShowLinkRefused(const std::string& path, RefusalBox box) {
     const std::string english =
         path +
         " leads to another place: it is a link. The setup writes nothing through links; "
@@ -13,18 +13,18 @@ void ShowLinkRefused(const std::string& path, bool warning) {
     const std::string russian = path +
                                 " ведёт в другое место: это ссылка. Программа установки ничего не записывает "
                                 "через ссылки; удалите ссылку или выберите другую папку.";
-    if (warning)
+    if (box == RefusalBox::kWarning)
         state::ShowWarning(english, russian);
     else
         state::ShowError(english, russian);
 }
 
-bool RefusedFolderWay(const std::string& folder, bool warning) {
+bool RefuseLinkOnTheWay(const std::string& folder, RefusalBox box) {
     platform::HeldFolder held;
     std::string where;
     if (platform::HeldFolder::Open(folder, held, where) != platform::FolderCheck::kLeadsElsewhere)
         return false;
-    ShowLinkRefused(where, warning);
+    ShowLinkRefused(where, box);
     return true;
 }
 

@@ -6,11 +6,13 @@
 
 namespace quon::payload {
 
-// Tells the user that path is a link the setup does not write through: an error box, or a warning box where
-// the user can choose again.
-void ShowLinkRefused(const std::string& path, bool warning = false);
-// True, after ShowLinkRefused of the folder that leads elsewhere, when folder or a folder on its way from the
-// volume root is a link. A part of the way that is not there yet is no link.
-bool RefusedFolderWay(const std::string& folder, bool warning = false);
+// The box that tells of a refused link: an error, or a warning where the user can choose again.
+enum class RefusalBox { kError, kWarning };
+
+// Tells the user that path is a link the setup does not write through.
+void ShowLinkRefused(const std::string& path, RefusalBox box = RefusalBox::kError);
+// Refuses folder when it, or a folder on its way from the volume root, is a link: shows ShowLinkRefused's box
+// for the folder that leads elsewhere and returns true. A part of the way that is not there yet is no link.
+bool RefuseLinkOnTheWay(const std::string& folder, RefusalBox box = RefusalBox::kError);
 
 }  // namespace quon::payload
