@@ -4,12 +4,12 @@
 #include <new>
 #include <string>
 
-#include "platform/ui/application.h"
+#include "app/setup_driver.h"
+#include "app/setup_form.h"
 #include "platform/os/errors.h"
 #include "platform/os/launch_trace.h"
 #include "platform/os/process_defence.h"
-#include "app/setup_driver.h"
-#include "app/setup_form.h"
+#include "platform/ui/application.h"
 #include "state/shared_state.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/product_probe.h"
+#include "app/setup_form.h"
 #include "integration/environment.h"
 #include "integration/folder_identity.h"
 #include "integration/registration.h"
@@ -16,16 +18,14 @@
 #include "payload/held_places.h"
 #include "payload/install_files.h"
 #include "payload/link_refusal.h"
+#include "platform/os/errors.h"
 #include "platform/os/file_system.h"
 #include "platform/os/folder_rights.h"
-#include "platform/os/errors.h"
 #include "platform/os/handles.h"
 #include "platform/os/launch_trace.h"
 #include "platform/os/ui_seam.h"
 #include "state/plural_forms.h"
 #include "state/product_identity.h"
-#include "app/product_probe.h"
-#include "app/setup_form.h"
 #include "state/shared_state.h"
 
 namespace quon::app {

@@ -17,8 +17,8 @@
 #include "platform/os/handles.h"
 #include "platform/os/launch_trace.h"
 #include "platform/os/ui_seam.h"
-#include "text/ascii_case.h"
 #include "state/shared_state.h"
+#include "text/ascii_case.h"
 
 namespace quon::lang {
 

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "platform/os/handles.h"
+#include "platform/os/thread.h"
 #include "platform/ui/font.h"
 #include "platform/ui/progress_bar.h"
-#include "platform/os/thread.h"
 #include "platform/ui/window_class.h"
 #include "progress/progress_state.h"
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/setup_driver.h"
 #include "common/case_names.h"
 #include "integration_test_support.h"
-#include "app/setup_driver.h"
 #include "state/shared_state.h"
 #include "support/host_links.h"
 #include "support/scratch.h"

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "app/setup_driver.h"
 #include "integration/environment.h"
 #include "integration/install_date.h"
 #include "integration/path_ops.h"
@@ -13,7 +14,6 @@
 #include "lang/lang_unit.h"
 #include "payload/install_files.h"
 #include "platform/os/wide_text.h"
-#include "app/setup_driver.h"
 #include "state/shared_state.h"
 #include "support/host_links.h"
 #include "support/scratch.h"

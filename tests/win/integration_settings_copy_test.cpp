@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/setup_driver.h"
 #include "integration_test_support.h"
 #include "platform/os/errors.h"
-#include "app/setup_driver.h"
 #include "state/shared_state.h"
 #include "support/scratch.h"
 

@@ -14,8 +14,8 @@
 
 #include <set>
 
-#include "integration_test_support.h"
 #include "app/setup_driver.h"
+#include "integration_test_support.h"
 #include "platform/os/file_system.h"
 #include "platform/os/wide_text.h"
 #include "state/shared_state.h"

@@ -6,10 +6,10 @@
 
 #include "lang/module_file.h"
 #include "lang_test_support.h"
-#include "support/code_pages.h"
 #include "payload/install_files.h"
 #include "platform/os/file_system.h"
 #include "platform/os/handles.h"
+#include "support/code_pages.h"
 
 namespace quon::lang::test {
 namespace {

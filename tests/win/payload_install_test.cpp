@@ -5,8 +5,8 @@
 #include "common/case_names.h"
 #include "payload/version_info.h"
 #include "payload_test_support.h"
-#include "support/folder_grants.h"
 #include "platform/os/handles.h"
+#include "support/folder_grants.h"
 #include "support/progress_inspection.h"
 
 namespace quon::payload::test {

@@ -3,18 +3,18 @@
 #pragma once
 #include <windows.h>
 
-#include "platform/os/wide_text.h"
 #include <commctrl.h>
+#include "platform/os/wide_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/setup_driver.h"
 #include "lang/lang_unit.h"
 #include "payload/install_files.h"
 #include "progress/setup_progress.h"
-#include "app/setup_driver.h"
 #include "state/shared_state.h"
 #include "support/scratch.h"
 #include "support/ui_recorder.h"

@@ -1,6 +1,6 @@
 // DLLs that the setup loads itself come from the system folder, whatever folder the process runs from.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <delayimp.h>
 

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "platform/os/wide_text.h"
-#include "text/ascii_case.h"
 #include "support/progress_inspection.h"
+#include "text/ascii_case.h"
 
 namespace quon::progress {
 namespace {

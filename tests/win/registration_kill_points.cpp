@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "integration/registration.h"
 #include "integration/environment.h"
+#include "integration/registration.h"
 #include "integration_test_support.h"
 #include "lang/lang_unit.h"
 #include "payload/install_files.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/window_class.h"
 #include "support/folder_grants.h"
 #include "support/host_links.h"
-#include "platform/ui/window_class.h"
 #include "wizard_test_support.h"
 
 namespace quon::app::test {

@@ -9,11 +9,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "lang/lang_unit.h"
-#include "platform/ui/application.h"
-#include "platform/os/wide_text.h"
 #include "app/setup_driver.h"
 #include "app/setup_form.h"
+#include "lang/lang_unit.h"
+#include "platform/os/wide_text.h"
+#include "platform/ui/application.h"
 #include "state/shared_state.h"
 #include "support/scratch.h"
 #include "support/ui_recorder.h"

@@ -1,10 +1,10 @@
 #include "platform/ui/application.h"
 
-#include <objbase.h>
 #include <commctrl.h>
+#include <objbase.h>
 
-#include "platform/ui/form.h"
 #include "platform/os/launch_trace.h"
+#include "platform/ui/form.h"
 
 namespace quon::platform {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "platform/os/wide_text.h"
 #include "platform/ui/form.h"
 #include "platform/ui/gdi.h"
-#include "platform/os/wide_text.h"
 
 namespace quon::platform {
 namespace {

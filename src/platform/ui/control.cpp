@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/os/wide_text.h"
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
-#include "platform/os/wide_text.h"
 #include "platform/ui/window_class.h"
 
 namespace quon::platform {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/font.h"
 #include "platform/os/handles.h"
+#include "platform/ui/font.h"
 
 namespace quon::platform {
 

@@ -2,8 +2,8 @@
 
 #include <cwchar>
 
-#include "platform/ui/gdi.h"
 #include "platform/os/wide_text.h"
+#include "platform/ui/gdi.h"
 
 namespace quon::platform {
 

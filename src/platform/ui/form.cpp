@@ -2,9 +2,9 @@
 
 #include <commctrl.h>
 
+#include "platform/os/wide_text.h"
 #include "platform/ui/application.h"
 #include "platform/ui/picture.h"
-#include "platform/os/wide_text.h"
 
 namespace quon::platform {
 namespace {

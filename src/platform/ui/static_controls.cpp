@@ -1,7 +1,7 @@
 #include "platform/ui/static_controls.h"
 
-#include "platform/ui/gdi.h"
 #include "platform/os/wide_text.h"
+#include "platform/ui/gdi.h"
 
 namespace quon::platform {
 
