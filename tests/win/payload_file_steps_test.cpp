@@ -64,8 +64,10 @@ struct FakeClock {
         return now;
     }
     static void Sleep(DWORD ms) {
-        SleepSeen seen{Status(), static_cast<int>(::SendMessageA(progress::ProgressBarHandle(), PBM_GETPOS, 0, 0)),
-                       {}, {}};
+        SleepSeen seen{Status(),
+                       static_cast<int>(::SendMessageA(progress::ProgressBarHandle(), PBM_GETPOS, 0, 0)),
+                       {},
+                       {}};
         for (std::size_t j = 0; j < kCount; ++j) {
             seen.complete.push_back(HasBytes(paths[j], ResourceBytes(kFiles[j].name, kFiles[j].type)) &&
                                     !FileExists(std::string(TemporaryName(paths[j]))));
@@ -113,7 +115,8 @@ TEST_P(FileStepTest, EachFileTakesOnePauseAtLeastWithItsWriteInside) {
         if (j > 0) {
             EXPECT_EQ(FakeClock::nameShownAt[j], expected) << kFiles[j].entry;
             // The step is counted from the name, before any byte of the file is written.
-            EXPECT_FALSE(FakeClock::begunWhenShown[j]) << kFiles[j].entry << "'s step was counted from its write";
+            EXPECT_FALSE(FakeClock::begunWhenShown[j])
+                << kFiles[j].entry << "'s step was counted from its write";
         }
         expected += std::max(kPauseMs, FakeClock::writeCost[j]);
     }
