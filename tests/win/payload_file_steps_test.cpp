@@ -49,7 +49,7 @@ struct FakeClock {
     static bool Begun(std::size_t j) {
         return FileExists(paths[j]) || FileExists(std::string(TemporaryName(paths[j])));
     }
-    static ULONGLONG Read() {
+    static ULONGLONG WINAPI Read() {
         for (std::size_t j = 0; j < kCount; ++j)
             if (!charged[j] && Begun(j)) {
                 charged[j] = true;
@@ -63,7 +63,7 @@ struct FakeClock {
             }
         return now;
     }
-    static void Sleep(DWORD ms) {
+    static void WINAPI Sleep(DWORD ms) {
         SleepSeen seen{Status(),
                        static_cast<int>(::SendMessageA(progress::ProgressBarHandle(), PBM_GETPOS, 0, 0)),
                        {},

@@ -3,24 +3,24 @@
 namespace quon::platform {
 namespace {
 
-// The performance counter, which every Windows the setup runs on has.
-ULONGLONG CounterMs() {
+// The performance counter, which every Windows the setup runs on has (from Windows XP its calls never
+// fail and its frequency is fixed). In floating point, so that no product can overflow however long the
+// machine has run.
+ULONGLONG WINAPI CounterMs() {
     LARGE_INTEGER frequency;
     LARGE_INTEGER now;
-    if (!::QueryPerformanceFrequency(&frequency) || frequency.QuadPart <= 0) return 0;
+    ::QueryPerformanceFrequency(&frequency);
     ::QueryPerformanceCounter(&now);
-    return static_cast<ULONGLONG>(now.QuadPart / frequency.QuadPart * 1000 +
-                                  now.QuadPart % frequency.QuadPart * 1000 / frequency.QuadPart);
+    return static_cast<ULONGLONG>(static_cast<LONGLONG>(static_cast<double>(now.QuadPart) * 1000.0 /
+                                                        static_cast<double>(frequency.QuadPart)));
 }
 
-void RealSleep(DWORD ms) { ::Sleep(ms); }
-
-ClockSeam seam{CounterMs, RealSleep};
+ClockSeam seam{CounterMs, ::Sleep};
 
 }  // namespace
 
 ClockSeam& Clock() { return seam; }
 
-ClockSeam RealClock() { return {CounterMs, RealSleep}; }
+ClockSeam RealClock() { return {CounterMs, ::Sleep}; }
 
 }  // namespace quon::platform

@@ -8,8 +8,8 @@ namespace quon::platform {
 
 struct ClockSeam {
     // Milliseconds from some fixed moment; only differences mean anything.
-    ULONGLONG (*nowMs)();
-    void (*sleep)(DWORD ms);
+    ULONGLONG(WINAPI* nowMs)();
+    void(WINAPI* sleep)(DWORD ms);
 };
 
 // The seam in force.

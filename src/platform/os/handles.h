@@ -58,7 +58,6 @@ QUON_UNIQUE_TYPE(unique_hgdiobj, HGDIOBJ, ::DeleteObject, nullptr);
 QUON_UNIQUE_TYPE(unique_hwnd, HWND, ::DestroyWindow, nullptr);
 QUON_UNIQUE_TYPE(unique_cotaskmem, void*, ::CoTaskMemFree, nullptr);
 QUON_UNIQUE_TYPE(unique_hlocal, HLOCAL, ::LocalFree, nullptr);
-QUON_UNIQUE_TYPE(unique_view, const void*, ::UnmapViewOfFile, nullptr);
 
 #undef QUON_UNIQUE_TYPE
 

@@ -2,31 +2,38 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "platform/os/fault_injection.h"
+#include "platform/os/file_system.h"
 #include "platform/os/wide_text.h"
 
 namespace quon::platform {
 namespace {
 
-// Where the bytes at rva of the module's image lie in its file; false unless all size bytes are in one
-// section's raw data (as the resource section's are).
-bool FileOffsetOf(HMODULE module, DWORD rva, std::size_t size, DWORD& offset) {
+// The most of the program's file mapped at once while its bytes are written.
+constexpr DWORD kViewBytes = 4u << 20;
+// A view begins on a boundary of the allocation granularity, which is 64 KB on every Windows.
+constexpr DWORD kGranularity = 64u << 10;
+
+// Where the bytes at rva of the module's image lie in its file; 0 unless all size bytes are in one
+// section's raw data (as a resource's are).
+DWORD FileOffsetOf(HMODULE module, std::size_t rva, std::size_t size) {
     const auto* base = reinterpret_cast<const BYTE*>(module);
-    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
-    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(
+        base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
     const IMAGE_SECTION_HEADER* section = IMAGE_FIRST_SECTION(nt);
     for (WORD i = 0; i < nt->FileHeader.NumberOfSections; ++i, ++section) {
-        if (rva < section->VirtualAddress) continue;
-        const DWORD into = rva - section->VirtualAddress;
-        if (into > section->SizeOfRawData || size > section->SizeOfRawData - into) continue;
-        offset = section->PointerToRawData + into;
-        return true;
+        const std::size_t into = rva - section->VirtualAddress;
+        if (rva >= section->VirtualAddress && into <= section->SizeOfRawData &&
+            size <= section->SizeOfRawData - into)
+            return static_cast<DWORD>(section->PointerToRawData + into);
     }
-    return false;
+    return 0;
 }
 
-// A view of size bytes of the program's file from offset; empty when one cannot be made.
-unique_view ViewOfOwnFile(DWORD offset, std::size_t size, const char*& data) {
+// A mapping of the program's own file, read-only; null when it cannot be made.
+unique_handle MappingOfOwnFile() {
     wchar_t path[MAX_PATH];
     const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
     if (length == 0 || length >= MAX_PATH) return {};
@@ -34,19 +41,9 @@ unique_view ViewOfOwnFile(DWORD offset, std::size_t size, const char*& data) {
                                          ::CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr,
                                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
     if (!file) return {};
-    const unique_handle mapping(
+    return unique_handle(
         QUON_FALLIBLE("CreateFileMappingW(own file)", static_cast<HANDLE>(nullptr), ERROR_NOT_ENOUGH_MEMORY,
                       ::CreateFileMappingW(file.get(), nullptr, PAGE_READONLY, 0, 0, nullptr)));
-    if (!mapping) return {};
-    // A view begins on a boundary of the allocation granularity.
-    SYSTEM_INFO system;
-    ::GetSystemInfo(&system);
-    const DWORD start = offset - offset % system.dwAllocationGranularity;
-    unique_view view(
-        QUON_FALLIBLE("MapViewOfFile(own file)", static_cast<void*>(nullptr), ERROR_NOT_ENOUGH_MEMORY,
-                      ::MapViewOfFile(mapping.get(), FILE_MAP_READ, 0, start, offset - start + size)));
-    if (view) data = static_cast<const char*>(view.get()) + (offset - start);
-    return view;
 }
 
 }  // namespace
@@ -62,13 +59,37 @@ bool FindResourceView(const std::string& name, const std::string& type, Resource
     if (!data) return false;
     view.data = data;
     view.size = ::SizeofResource(self, found);
-    view.file.reset();
-    DWORD offset = 0;
-    const auto rva = static_cast<DWORD>(data - reinterpret_cast<const char*>(self));
-    if (view.size > 0 && FileOffsetOf(self, rva, view.size, offset)) {
-        const char* fileData = nullptr;
-        view.file = ViewOfOwnFile(offset, view.size, fileData);
-        if (view.file) view.data = fileData;
+    return true;
+}
+
+[[gnu::noinline]] bool WriteImageBytes(const unique_file& file, const void* data, std::size_t size) {
+    const HMODULE self = ::GetModuleHandleW(nullptr);
+    const auto* bytes = static_cast<const char*>(data);
+    // Bytes outside the image are at no offset of its file (their distance from it wraps around).
+    const DWORD offset = FileOffsetOf(self, bytes - reinterpret_cast<const char*>(self), size);
+    const unique_handle mapping = offset != 0 ? MappingOfOwnFile() : unique_handle();
+    std::size_t done = 0;
+    while (done < size) {
+        const char* from = bytes + done;
+        std::size_t piece = size - done;
+        const void* view = nullptr;
+        if (mapping) {
+            const DWORD at = offset + static_cast<DWORD>(done);
+            const DWORD start = at - at % kGranularity;
+            piece = std::min<std::size_t>(piece, kViewBytes - (at - start));
+            view =
+                QUON_FALLIBLE("MapViewOfFile(own file)", static_cast<void*>(nullptr), ERROR_NOT_ENOUGH_MEMORY,
+                              ::MapViewOfFile(mapping.get(), FILE_MAP_READ, 0, start, at - start + piece));
+            // Without a view the rest comes from the image.
+            if (view)
+                from = static_cast<const char*>(view) + (at - start);
+            else
+                piece = size - done;
+        }
+        const bool written = WriteAll(file, from, piece);
+        if (view) ::UnmapViewOfFile(view);
+        if (!written) return false;
+        done += piece;
     }
     return true;
 }

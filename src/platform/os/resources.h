@@ -7,17 +7,20 @@
 
 namespace quon::platform {
 
-// A resource's bytes, read-only and never copied, valid as long as the view lives. They are read through a
-// view of the program's file that holds this resource alone and goes with it, so that the pages its reader
-// touched leave the process's resident memory then; the image's own pages would stay resident for as long
-// as the program runs. Where no such view can be made, they are the bytes the loader mapped with the image.
+// A resource's bytes where the loader mapped them with the program's image: read-only, valid as long as the
+// program runs, and never copied.
 struct ResourceView {
     const char* data = nullptr;
     std::size_t size = 0;
-    unique_view file;  // empty when data lies in the image
 };
 
 // The view of the whole resource; false when the program has no such resource.
 bool FindResourceView(const std::string& name, const std::string& type, ResourceView& view);
+
+// Writes size bytes from data to file, as WriteAll does. Bytes of the program's image are read through short
+// views of the program's file, each unmapped once written, so that the pages read leave the process's
+// resident memory at once; the image's own pages, once touched, would stay resident as long as it runs.
+// Where no view can be made, the rest is written from data itself.
+bool WriteImageBytes(const unique_file& file, const void* data, std::size_t size);
 
 }  // namespace quon::platform
