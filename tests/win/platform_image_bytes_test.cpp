@@ -23,6 +23,7 @@ std::string Written(const std::string& path, const void* data, std::size_t size)
 }
 
 TEST(ImageBytesTest, AResourceIsWrittenWithItsExactBytes) {
+    HoldOwnFile();
     quon::test::ScratchDir dir;
     const struct {
         const char* name;
@@ -35,6 +36,22 @@ TEST(ImageBytesTest, AResourceIsWrittenWithItsExactBytes) {
         EXPECT_EQ(Written(dir.path() + name, view.data, view.size), std::string(view.data, view.size))
             << name;
     }
+}
+
+// Held, the program's own file can be neither written nor renamed (its headers were found to be the image's).
+TEST(ImageBytesTest, TheHeldOwnFileCanBeNeitherWrittenNorRenamed) {
+    HoldOwnFile();
+    wchar_t self[MAX_PATH];
+    ASSERT_GT(::GetModuleFileNameW(nullptr, self, MAX_PATH), 0u);
+    const HANDLE writer =
+        ::CreateFileW(self, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, 0, nullptr);
+    EXPECT_EQ(writer, INVALID_HANDLE_VALUE);
+    if (writer != INVALID_HANDLE_VALUE) ::CloseHandle(writer);
+    const std::wstring moved = std::wstring(self) + L".moved";
+    const bool renamed = ::MoveFileW(self, moved.c_str()) != FALSE;
+    if (renamed) ::MoveFileW(moved.c_str(), self);
+    EXPECT_FALSE(renamed);
 }
 
 TEST(ImageBytesTest, BytesOutsideTheImageAndNoBytesAreWrittenAsTheyAre) {

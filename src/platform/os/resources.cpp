@@ -3,6 +3,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <utility>
 
 #include "platform/os/fault_injection.h"
 #include "platform/os/file_system.h"
@@ -32,21 +35,46 @@ DWORD FileOffsetOf(HMODULE module, std::size_t rva, std::size_t size) {
     return 0;
 }
 
-// A mapping of the program's own file, read-only; null when it cannot be made.
+// The program's own file, held from the start of the process (HoldOwnFile); invalid when not held.
+unique_file ownFile;
+
+// A mapping of the program's own file, read-only; null when the file is not held or no mapping can be made.
 unique_handle MappingOfOwnFile() {
-    wchar_t path[MAX_PATH];
-    const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return {};
-    const unique_file file(QUON_FALLIBLE("CreateFileW(own file)", INVALID_HANDLE_VALUE, ERROR_ACCESS_DENIED,
-                                         ::CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
-    if (!file) return {};
+    if (!ownFile) return {};
     return unique_handle(
         QUON_FALLIBLE("CreateFileMappingW(own file)", static_cast<HANDLE>(nullptr), ERROR_NOT_ENOUGH_MEMORY,
-                      ::CreateFileMappingW(file.get(), nullptr, PAGE_READONLY, 0, 0, nullptr)));
+                      ::CreateFileMappingW(ownFile.get(), nullptr, PAGE_READONLY, 0, 0, nullptr)));
 }
 
 }  // namespace
+
+void HoldOwnFile() {
+    if (ownFile) return;
+    wchar_t path[MAX_PATH];
+    const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return;
+    // Shared for reading only: while it is held, the file can be neither changed nor renamed.
+    unique_file file(QUON_FALLIBLE("CreateFileW(own file)", INVALID_HANDLE_VALUE, ERROR_ACCESS_DENIED,
+                                   ::CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                                 FILE_ATTRIBUTE_NORMAL, nullptr)));
+    if (!file) return;
+    // A file put under the program's name before it was held is refused unless its headers are the image's
+    // (but for the base address, which the loader writes where it placed the image).
+    const auto* image = reinterpret_cast<const BYTE*>(::GetModuleHandleW(nullptr));
+    const LONG nt = reinterpret_cast<const IMAGE_DOS_HEADER*>(image)->e_lfanew;
+    const DWORD headers = reinterpret_cast<const IMAGE_NT_HEADERS*>(image + nt)->OptionalHeader.SizeOfHeaders;
+    const std::size_t base = nt + offsetof(IMAGE_NT_HEADERS, OptionalHeader.ImageBase);
+    BYTE read[4096];
+    DWORD got = 0;
+    if (headers > sizeof read || base + sizeof(DWORD) > headers ||
+        !QUON_FALLIBLE("ReadFile(own file)", FALSE, ERROR_READ_FAULT,
+                       ::ReadFile(file.get(), read, headers, &got, nullptr)) ||
+        got != headers)
+        return;
+    std::memcpy(read + base, image + base, sizeof(DWORD));
+    if (std::memcmp(read, image, headers) != 0) return;
+    ownFile = std::move(file);
+}
 
 bool FindResourceView(const std::string& name, const std::string& type, ResourceView& view) {
     const HMODULE self = ::GetModuleHandleW(nullptr);
@@ -62,7 +90,9 @@ bool FindResourceView(const std::string& name, const std::string& type, Resource
     return true;
 }
 
+// Out of line: inlined into its one caller it cost some 650 bytes more.
 [[gnu::noinline]] bool WriteImageBytes(const unique_file& file, const void* data, std::size_t size) {
+    if (!file) return false;
     const HMODULE self = ::GetModuleHandleW(nullptr);
     const auto* bytes = static_cast<const char*>(data);
     // Bytes outside the image are at no offset of its file (their distance from it wraps around).
