@@ -109,14 +109,20 @@ public:
         const unsigned long long privateBytes =
             c.PrivateUsage > c.PagefileUsage ? c.PrivateUsage : c.PagefileUsage;
         if (privateBytes > peak_) peak_ = privateBytes;
+        // The resident set: Wine reports the process's high-water mark (VmHWM) as the peak working set.
+        const unsigned long long resident =
+            c.PeakWorkingSetSize > c.WorkingSetSize ? c.PeakWorkingSetSize : c.WorkingSetSize;
+        if (resident > residentPeak_) residentPeak_ = resident;
         ++samples_;
     }
     unsigned long long peak() const { return peak_; }
+    unsigned long long residentPeak() const { return residentPeak_; }
     int samples() const { return samples_; }
 
 private:
     HANDLE process_;
     unsigned long long peak_ = 0;
+    unsigned long long residentPeak_ = 0;
     int samples_ = 0;
 };
 
@@ -267,6 +273,7 @@ std::string InstallFigures(HWND box, double installMs, MemoryProbe& probe) {
     const std::string text = pilot::WindowText(::GetDlgItem(box, 0xFFFF));
     Figure("install_ms", installMs);
     Figure("install_private_peak_bytes", probe.peak());
+    Figure("install_resident_peak_bytes", probe.residentPeak());
     Figure("install_memory_samples", static_cast<unsigned long long>(probe.samples()));
     return text;
 }

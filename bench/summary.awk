@@ -147,6 +147,8 @@ END {
             }
             peak = value("main", r, "install_private_peak_bytes"); theirs = value("peer-main", r, "install_private_peak_bytes")
             if (peak != "" && theirs != "") { add("b_memory", peak); add("b_memory_peer", theirs); add("b_memory_vs", peak / theirs) }
+            peak = value("main", r, "install_resident_peak_bytes"); theirs = value("peer-main", r, "install_resident_peak_bytes")
+            if (peak != "" && theirs != "" && theirs > 0) { add("b_resident", peak); add("b_resident_peer", theirs); add("b_resident_vs", peak / theirs) }
         }
         peerexe = value("peer-main", 1, "exe_bytes")
         if (exe != "" && carried != "" && peerexe != "") {
@@ -155,10 +157,11 @@ END {
         }
         printf "\n== quon-setup.exe beside an NSIS installer of the same payload (%d round%s, ratios round by round)\n", reps, reps == 1 ? "" : "s"
         printf "%-52s %10s %9s %18s  %s\n", "figure (medians)", "Quon Setup", "NSIS", "Quon/NSIS [min-max]", "target"
-        beside("launch to the first page, beyond the 13 pauses (ms)", "b_launch", "ms", 1.0)
-        beside("Next/Install to the completion box, beyond the 19 pauses", "b_install", "ms", 1.0)
+        beside("launch to the first page, beyond the 13 pauses (ms)", "b_launch", "ms", 0.9)
+        beside("Next/Install to the completion box, beyond the 19 pauses", "b_install", "ms", 0.3)
         beside("exe beyond the files it carries (KB)", "b_size", "KB", 1.0)
         beside("private memory peak while installing (MB)", "b_memory", "MB", "")
+        beside("resident set peak while installing (MB)", "b_resident", "MB", 2.0)
         printf "NSIS: started with /NCRC (no checksum of the whole exe); it writes the 13 modules in its files page,\n"
         printf "        the setup before its wizard. Memory's target is the floor above (the largest file beyond idle).\n"
     }

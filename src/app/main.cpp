@@ -9,11 +9,14 @@
 #include "platform/os/errors.h"
 #include "platform/os/launch_trace.h"
 #include "platform/os/process_defence.h"
+#include "platform/os/resources.h"
 #include "platform/ui/application.h"
 #include "state/shared_state.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     quon::platform::TraceLaunchStep("winmain");
+    // The payload is read from the setup's own file, which nothing may change or rename from here on.
+    quon::platform::HoldOwnFile();
     // The build option QUON_DLL_DEFENCE=OFF leaves the DLL search as Windows has it, for its test; a test
     // build may take the way of a Windows without SetDefaultDllDirectories.
 #if defined(QUON_TEST_WITHOUT_DEFAULT_DLL_DIRECTORIES)

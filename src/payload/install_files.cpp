@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <functional>
-#include <optional>
 #include <stdexcept>
 
 #include "lang/entry_names.h"
@@ -39,9 +38,9 @@ void ShowCantInstall(const std::string& dest) {
 
 namespace {
 
-// Each file's fixed pause: the wait for the file to be there under its real name before the next one
-// begins (WaitForFile repeats it, bounded, while it is not). The flush of the copy, its new name and the
-// bar's move are made inside it, so that they cost no time of their own.
+// Each file's fixed pause: the shortest time from its name shown to the next file's, which also waits for
+// the file to be there under its real name (WaitForFile repeats it, bounded, while it is not). The file's
+// write, flush and new name and the bar's move are made inside it, so that they cost no time of their own.
 constexpr DWORD kFileWaitMs = 128;
 // A file that was written is there at once; the bound only keeps the wait from hanging on a file that
 // something else removed meanwhile.
@@ -210,18 +209,17 @@ FileOutcome InstallFile(const std::string& resName, const std::string& fileType,
 
 namespace {
 
-// Each file costs one pause, which began once its bytes were written (or, when none were, begins here): the
-// flush, the new name and the bar's move (which redraws meanwhile) fall inside it, and it ends no sooner
-// than kFileWaitMs after its start. The wait goes on only for a file that should be there and is not yet.
-void WaitForFile(const std::string& dest, FileOutcome outcome,
-                 const std::optional<platform::Stopwatch>& began) {
-    const platform::Stopwatch pause = began ? *began : platform::Stopwatch();
+// Each file's step lasts one pause at least, counted from the moment its name was shown (for the first file,
+// from the moment its window began to be made): the write, the flush, the new name and the bar's move (which
+// redraws meanwhile) fall inside it. A file whose own work took longer goes on at once, and the next file
+// still gets a whole pause of its own. The wait goes on only for a file that should be there and is not yet.
+void WaitForFile(const std::string& dest, FileOutcome outcome, const platform::Stopwatch& step) {
     if (PauseWork) {
         const std::function<void()> work = std::move(PauseWork);
         PauseWork = nullptr;
         work();
     }
-    const DWORD spent = pause.ElapsedMs();
+    const DWORD spent = step.ElapsedMs();
     if (spent < kFileWaitMs) platform::Pause(kFileWaitMs - spent);
     if (outcome == FileOutcome::kFailed) return;
     // Asked of the folder that the file was written in, never of the path again.
@@ -243,6 +241,8 @@ bool InstallFiles() {
     FailedFileCount = 0;
     const int count = CountListNames(FileList);
     if (count == 0) return false;
+    // The first file's step begins as its window is made, so that the making falls inside its pause.
+    platform::Stopwatch step;
     progress::ShowProgress(ProgressTitle(), "");
     progress::SetProgressPosition(0);
     progress::SetProgressRange(count);
@@ -281,13 +281,12 @@ bool InstallFiles() {
         const std::string fileType = EntryType(entry);
         const std::string dest = DestinationFor(state::InstallDir, entry, fileType);
         progress::SetProgressText(dest);
-        std::optional<platform::Stopwatch> pause;
-        const FileOutcome outcome =
-            InstallFile(EntryStem(entry), fileType, dest, true, [&pause] { pause.emplace(); });
+        if (k > 1) step = platform::Stopwatch();
+        const FileOutcome outcome = InstallFile(EntryStem(entry), fileType, dest, true);
 
         if (outcome == FileOutcome::kFailed) ++FailedFileCount;
         progress::SetProgressPosition(k);
-        WaitForFile(dest, outcome, pause);
+        WaitForFile(dest, outcome, step);
         FileList = std::string(RestOfList(FileList));
     }
     progress::HideProgress();

@@ -7,6 +7,7 @@
 #include "platform/os/file_flush.h"
 #include "platform/os/file_system.h"
 #include "platform/os/handles.h"
+#include "platform/os/resources.h"
 
 namespace quon::payload {
 
@@ -17,7 +18,7 @@ bool WriteWholeFile(const platform::HeldFolder& folder, const std::string& name,
     // through.
     platform::unique_file file = folder.OpenFile(name, GENERIC_READ | GENERIC_WRITE, 0, CREATE_NEW);
     if (!file) return false;
-    if (!platform::WriteAll(file, data, size)) {
+    if (!platform::WriteImageBytes(file, data, size)) {
         file.reset();
         folder.Remove(name);
         return false;

@@ -1,5 +1,7 @@
 #include "platform/os/pause.h"
 
+#include "platform/os/clock_seam.h"
+
 namespace quon::platform {
 
 void Pause(DWORD ms) {
@@ -8,7 +10,7 @@ void Pause(DWORD ms) {
     // keep the order of the steps.
     ms = ms > 0 ? 1 : 0;
 #endif
-    ::Sleep(ms);
+    Clock().sleep(ms);
 }
 
 void WaitBriefly() { ::Sleep(1); }

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/os/handles.h"
+
 namespace quon::platform {
 
 // A resource's bytes where the loader mapped them with the program's image: read-only, valid as long as the
@@ -14,5 +16,15 @@ struct ResourceView {
 
 // The view of the whole resource; false when the program has no such resource.
 bool FindResourceView(const std::string& name, const std::string& type, ResourceView& view);
+
+// Opens the program's own file and holds it until the process ends, so that it can be neither changed nor
+// renamed meanwhile; called first thing at the start. A file whose headers are not the image's is not held.
+void HoldOwnFile();
+
+// Writes size bytes from data to file, as WriteAll does. Bytes of the program's image are read through short
+// views of the program's file as held (HoldOwnFile), each unmapped once written, so that the pages read leave
+// the process's resident memory at once; the image's own pages, once touched, would stay resident as long as
+// it runs. Where the file is not held or no view can be made, the rest is written from data itself.
+bool WriteImageBytes(const unique_file& file, const void* data, std::size_t size);
 
 }  // namespace quon::platform

@@ -1,17 +1,14 @@
 #include "platform/os/stopwatch.h"
 
+#include "platform/os/clock_seam.h"
+
 namespace quon::platform {
 
-Stopwatch::Stopwatch() noexcept {
-    ::QueryPerformanceFrequency(&frequency_);
-    ::QueryPerformanceCounter(&start_);
-}
+Stopwatch::Stopwatch() noexcept : start_(Clock().nowMs()) {}
 
 DWORD Stopwatch::ElapsedMs() const noexcept {
-    if (frequency_.QuadPart <= 0) return 0;
-    LARGE_INTEGER now;
-    ::QueryPerformanceCounter(&now);
-    return static_cast<DWORD>((now.QuadPart - start_.QuadPart) * 1000 / frequency_.QuadPart);
+    const ULONGLONG now = Clock().nowMs();
+    return now > start_ ? static_cast<DWORD>(now - start_) : 0;
 }
 
 }  // namespace quon::platform

@@ -1,4 +1,4 @@
-// Elapsed time from the performance counter, which every Windows the setup runs on has.
+// Elapsed time on the clock of the setup's pauses (platform/os/clock_seam.h).
 #pragma once
 #include <windows.h>
 
@@ -11,8 +11,7 @@ public:
     DWORD ElapsedMs() const noexcept;
 
 private:
-    LARGE_INTEGER frequency_{};
-    LARGE_INTEGER start_{};
+    ULONGLONG start_ = 0;
 };
 
 }  // namespace quon::platform
