@@ -138,9 +138,7 @@ bool PrepareSetup() {
     LangFileList = kLangModuleList;
     payload::FileList = LangFileList;
     // The wizard's windows are made, hidden, while the modules' pauses leave the main thread idle.
-    payload::PauseWork = PrepareSetupWizard;
-    payload::InstallFiles();  // a failure has shown its message; the language check below then stops
-    payload::PauseWork = nullptr;
+    payload::InstallFiles(PrepareSetupWizard);  // a failure has shown its message; the language check stops
     PreparationFailedFiles = payload::FailedFileCount;
     platform::TraceLaunchStep("modules_written");
     SeedDefaultProfileSettings();

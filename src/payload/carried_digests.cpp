@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "payload/crc32.h"
 #include "payload/digest_table.h"
 #include "state/shared_state.h"
 
@@ -28,7 +29,14 @@ bool IsAsRecorded(const std::string& resName, const std::string& fileType,
     std::string_view table;
     if (!FindTable(table)) return false;
     const std::optional<RecordedDigest> recorded = FindRecordedDigest(table, fileType, resName);
-    return recorded && MatchesRecord(bytes.data, bytes.size, *recorded);
+    if (!recorded) return false;
+    // Read as the copy was written, through views that leave no page of the image resident.
+    std::uint32_t crc = 0;
+    platform::ForEachImagePiece(bytes.data, bytes.size, [&crc](const void* piece, std::size_t size) {
+        crc = Crc32(piece, size, crc);
+        return true;
+    });
+    return RecordedDigest{bytes.size, crc} == *recorded;
 }
 
 void ShowDamagedSetup(const std::string& dest) {

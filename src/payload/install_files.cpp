@@ -7,6 +7,7 @@
 
 #include "lang/entry_names.h"
 #include "lang/lang_unit.h"
+#include "lang/module_names.h"
 #include "payload/carried_digests.h"
 #include "payload/file_list_rules.h"
 #include "payload/held_places.h"
@@ -30,7 +31,6 @@ namespace quon::payload {
 
 std::string FileList;
 int FailedFileCount = 0;
-std::function<void()> PauseWork;
 
 void ShowCantInstall(const std::string& dest) {
     state::ShowError("Can't install " + dest, "Не удается установить " + dest);
@@ -213,12 +213,9 @@ namespace {
 // from the moment its window began to be made): the write, the flush, the new name and the bar's move (which
 // redraws meanwhile) fall inside it. A file whose own work took longer goes on at once, and the next file
 // still gets a whole pause of its own. The wait goes on only for a file that should be there and is not yet.
-void WaitForFile(const std::string& dest, FileOutcome outcome, const platform::Stopwatch& step) {
-    if (PauseWork) {
-        const std::function<void()> work = std::move(PauseWork);
-        PauseWork = nullptr;
-        work();
-    }
+void WaitForFile(const std::string& dest, FileOutcome outcome, const platform::Stopwatch& step,
+                 const std::function<void()>& work) {
+    if (work) work();
     const DWORD spent = step.ElapsedMs();
     if (spent < kFileWaitMs) platform::Pause(kFileWaitMs - spent);
     if (outcome == FileOutcome::kFailed) return;
@@ -237,7 +234,7 @@ std::size_t LongestInstalledSuffix() {
     return LongestPathUnderFolder({state::kLangModuleList, state::kPayloadList, state::kServerOnlyFile});
 }
 
-bool InstallFiles() {
+bool InstallFiles(const std::function<void()>& inFirstPause) {
     FailedFileCount = 0;
     const int count = CountListNames(FileList);
     if (count == 0) return false;
@@ -260,7 +257,7 @@ bool InstallFiles() {
         return false;
     }
     if (FileList.find(".lng;") != std::string::npos) {
-        const std::string folder = state::InstallDir + "language\\";
+        const std::string folder = state::InstallDir + lang::kLanguageFolder;
         const platform::FolderCheck language = install == platform::FolderCheck::kHeld
                                                    ? HoldLanguageFolder(where)
                                                    : platform::FolderCheck::kFailed;
@@ -286,7 +283,7 @@ bool InstallFiles() {
 
         if (outcome == FileOutcome::kFailed) ++FailedFileCount;
         progress::SetProgressPosition(k);
-        WaitForFile(dest, outcome, step);
+        WaitForFile(dest, outcome, step, k == 1 ? inFirstPause : std::function<void()>());
         FileList = std::string(RestOfList(FileList));
     }
     progress::HideProgress();

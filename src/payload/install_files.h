@@ -9,12 +9,11 @@ namespace quon::payload {
 // File names, each followed by ";"; InstallFiles empties it.
 extern std::string FileList;
 
-// Installs every name of FileList; false when the list is empty or the language folder cannot be made.
-bool InstallFiles();
-// Work of the main thread that nobody sees (a window made hidden, say), done inside the next file's pause
-// instead of after the files: the next InstallFiles runs it once, at the start of its first pause, which
-// still ends no sooner than the pause would have. It is emptied when it has run.
-extern std::function<void()> PauseWork;
+// Installs every name of FileList; false when the list is empty, when the installation or language folder
+// leads elsewhere (a link on its way, named in a box) or when the language folder cannot be made.
+// inFirstPause is work of the main thread that nobody sees (a window made hidden, say), done inside the first
+// file's pause instead of after the files; that pause still ends no sooner than it would have.
+bool InstallFiles(const std::function<void()>& inFirstPause = {});
 // How many files the last InstallFiles could not install (each was reported); a file kept at the user's
 // answer to the version question is no failure.
 extern int FailedFileCount;

@@ -72,26 +72,23 @@ TEST_F(PayloadTest, FreshFolderGetsEveryFileWithTheResourceBytes) {
 
 // Work handed to the pauses runs once, in the first file's pause: that file is in place under its name and
 // the bar has moved for it, and the next file is not begun.
-TEST_F(PayloadTest, PauseWorkRunsOnceInTheFirstFilesPause) {
+TEST_F(PayloadTest, FirstPauseWorkRunsOnceInTheFirstFilesPause) {
     FileList = "ptnote.txt;ptbank.3bs;ptpak.pak;";
     int runs = 0;
     bool firstInPlace = false, barMoved = false, nextBegun = true;
-    PauseWork = [&] {
+    const auto work = [&] {
         ++runs;
         firstInPlace =
             HasBytes(Path("ptnote.txt"), ResourceBytes("PTNOTE", "TXT")) && !FileExists(Path("ptnote.txt0"));
         barMoved = ::SendMessageA(progress::ProgressBarHandle(), PBM_GETPOS, 0, 0) == 1;
         nextBegun = FileExists(Path("ptbank.3bs")) || FileExists(Path("ptbank.3bs0"));
     };
-    const bool installed = InstallFiles();
-    const bool emptied = !PauseWork;
-    PauseWork = nullptr;
+    const bool installed = InstallFiles(work);
     ASSERT_TRUE(installed);
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(firstInPlace);
     EXPECT_TRUE(barMoved);
     EXPECT_FALSE(nextBegun);
-    EXPECT_TRUE(emptied);
     EXPECT_TRUE(HasBytes(Path("ptpak.pak"), ResourceBytes("PTPAK", "PAK")));
 }
 

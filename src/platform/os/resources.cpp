@@ -91,8 +91,8 @@ bool FindResourceView(const std::string& name, const std::string& type, Resource
 }
 
 // Out of line: inlined into its one caller it cost some 650 bytes more.
-[[gnu::noinline]] bool WriteImageBytes(const unique_file& file, const void* data, std::size_t size) {
-    if (!file) return false;
+[[gnu::noinline]] bool ForEachImagePiece(const void* data, std::size_t size,
+                                         const std::function<bool(const void*, std::size_t)>& each) {
     const HMODULE self = ::GetModuleHandleW(nullptr);
     const auto* bytes = static_cast<const char*>(data);
     // Bytes outside the image are at no offset of its file (their distance from it wraps around).
@@ -116,12 +116,18 @@ bool FindResourceView(const std::string& name, const std::string& type, Resource
             else
                 piece = size - done;
         }
-        const bool written = WriteAll(file, from, piece);
+        const bool taken = each(from, piece);
         if (view) ::UnmapViewOfFile(view);
-        if (!written) return false;
+        if (!taken) return false;
         done += piece;
     }
     return true;
+}
+
+bool WriteImageBytes(const unique_file& file, const void* data, std::size_t size) {
+    return file && ForEachImagePiece(data, size, [&file](const void* piece, std::size_t pieceSize) {
+               return WriteAll(file, piece, pieceSize);
+           });
 }
 
 }  // namespace quon::platform

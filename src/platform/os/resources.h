@@ -1,6 +1,7 @@
 // The program's own resources, found by name and type.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "platform/os/handles.h"
@@ -21,10 +22,14 @@ bool FindResourceView(const std::string& name, const std::string& type, Resource
 // renamed meanwhile; called first thing at the start. A file whose headers are not the image's is not held.
 void HoldOwnFile();
 
-// Writes size bytes from data to file, as WriteAll does. Bytes of the program's image are read through short
-// views of the program's file as held (HoldOwnFile), each unmapped once written, so that the pages read leave
-// the process's resident memory at once; the image's own pages, once touched, would stay resident as long as
-// it runs. Where the file is not held or no view can be made, the rest is written from data itself.
+// Hands the size bytes at data to each, piece by piece and in order; false as soon as each refuses a piece.
+// Bytes of the program's image are read through short views of the program's file as held (HoldOwnFile),
+// each unmapped once handed on, so that the pages read leave the process's resident memory at once; the
+// image's own pages, once touched, would stay resident as long as it runs. Where the file is not held or no
+// view can be made, the rest is handed on from data itself.
+bool ForEachImagePiece(const void* data, std::size_t size,
+                       const std::function<bool(const void* piece, std::size_t size)>& each);
+// Writes size bytes from data to file, as WriteAll does, read as ForEachImagePiece reads them.
 bool WriteImageBytes(const unique_file& file, const void* data, std::size_t size);
 
 }  // namespace quon::platform
