@@ -104,7 +104,7 @@ TEST_F(FaultInjection, TheTraceNamesTheCallsAndThePhases) {
     ::SetEnvironmentVariableA("QUON_FAULT_TRACE", nullptr);
     std::string text;
     ASSERT_TRUE(quon::platform::ReadFromStart(
-        quon::platform::OpenFile(trace, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING), text));
+        quon::platform::OpenFile(trace, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING), text, 16 << 20));
     ::DeleteFileA(trace.c_str());
     EXPECT_EQ(text, "1 DeleteFileW#1\nphase registration\n2 DeleteFileW#2\n");
 }
