@@ -174,8 +174,10 @@ std::vector<std::string> TracedCalls(const std::string& trace) {
     while (at < text.size()) {
         const std::size_t end = text.find('\n', at);
         const std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        // "K SITE#N" lines are calls; a "phase NAME" line only marks where a phase starts.
         const std::size_t space = line.find(' ');
-        if (space != std::string::npos) calls.push_back(line.substr(space + 1));
+        if (space != std::string::npos && line.rfind("phase ", 0) != 0)
+            calls.push_back(line.substr(space + 1));
         at = end == std::string::npos ? text.size() : end + 1;
     }
     return calls;
