@@ -3,6 +3,7 @@
 // and a typed folder that reaches another one through "..". Nothing outside the product's places changes.
 #include <gtest/gtest.h>
 
+#include "common/whole_files.h"
 #include "e2e_support.h"
 #include "support/host_links.h"
 
@@ -136,24 +137,13 @@ INSTANTIATE_TEST_SUITE_P(Untrusted, RefusedProposedFolderTest,
                                            ProposedCase{"LinkAboveTheFolder", "C:\\Apps", "C:\\Apps\\"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A file of size bytes that holds no data: it takes no room on the host.
-bool MakeSparseFile(const std::string& path, unsigned long long size) {
-    const HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    LARGE_INTEGER end{};
-    end.QuadPart = static_cast<LONGLONG>(size);
-    const bool made = ::SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && ::SetEndOfFile(file);
-    ::CloseHandle(file);
-    return made;
-}
-
 // A 600 MB file among the modules of the earlier installation's folder is not loaded: the setup names it
 // and the wizard opens.
 TEST(Untrusted, AHugeFileAmongTheModulesIsNamedAndTheWizardOpens) {
     const std::string dir = "C:\\Apps\\Quon\\";
     for (const char* folder : {"C:\\Apps", "C:\\Apps\\Quon", "C:\\Apps\\Quon\\language"})
         ASSERT_TRUE(::CreateDirectoryA(folder, nullptr) || DirExists(folder)) << folder;
-    ASSERT_TRUE(MakeSparseFile(dir + "language\\zz.lng", 600ull << 20));
+    ASSERT_TRUE(quon::test::MakeSparseFileAt(pilot::Wide(dir + "language\\zz.lng"), 600ull << 20));
     RegSetString(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString", dir + "uninstall.exe");
 
     SetupSession s;

@@ -79,14 +79,7 @@ bool DirExists(const std::string& path) { return IsFolderAt(Wide(path)); }
 namespace quon::test {
 
 bool MakeSparseFile(const std::string& path, unsigned long long size) {
-    const HANDLE file = ::CreateFileW(platform::Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    LARGE_INTEGER end{};
-    end.QuadPart = static_cast<LONGLONG>(size);
-    const bool made = ::SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && ::SetEndOfFile(file);
-    ::CloseHandle(file);
-    return made;
+    return MakeSparseFileAt(platform::Wide(path), size);
 }
 
 }  // namespace quon::test
