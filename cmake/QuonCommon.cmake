@@ -34,11 +34,12 @@ else()
 endif()
 
 # A small native program built with the host compiler, also inside the cross tree (module checker,
-# sound-bank generator). The result path is returned in ${name}_HOST_EXE.
+# sound-bank generator). HEADERS are the headers of its own that it includes, so that a change to one
+# rebuilds it. The result path is returned in ${name}_HOST_EXE.
 function(quon_host_tool name)
-    cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;HEADERS" ${ARGN})
     if(NOT WIN32)
-        add_executable(${name} ${ARG_SOURCES})
+        add_executable(${name} ${ARG_SOURCES} ${ARG_HEADERS})
         target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src)
         set(${name}_HOST_EXE $<TARGET_FILE:${name}> PARENT_SCOPE)
         set(${name}_HOST_TARGET ${name} PARENT_SCOPE)
@@ -49,7 +50,7 @@ function(quon_host_tool name)
     add_custom_command(OUTPUT ${out}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/host
         COMMAND ${QUON_HOST_CXX} -std=c++20 -O2 -Wall -Wextra -I${CMAKE_SOURCE_DIR}/src ${ARG_SOURCES} -o ${out}
-        DEPENDS ${ARG_SOURCES}
+        DEPENDS ${ARG_SOURCES} ${ARG_HEADERS}
         COMMENT "Building host tool ${name}"
         VERBATIM)
     add_custom_target(${name}_host DEPENDS ${out})

@@ -8,25 +8,18 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "pe_file.h"
 
 namespace {
 
 constexpr std::uint32_t kPage = 0x1000;
 
-std::uint32_t Read32(const std::vector<unsigned char>& b, std::size_t at) {
-    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
-}
-
-std::uint16_t Read16(const std::vector<unsigned char>& b, std::size_t at) {
-    return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
-}
-
-void Write32(std::vector<unsigned char>& b, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(v >> (8 * i));
-}
+using pe_file::Read16;
+using pe_file::Read32;
+using pe_file::Write32;
 
 int Fail(const std::string& path, const char* why) {
     std::fprintf(stderr, "align_resources: %s: %s\n", path.c_str(), why);
@@ -42,15 +35,8 @@ int main(int argc, char** argv) {
     }
     const std::string path = argv[1];
     std::vector<unsigned char> image;
-    {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return Fail(path, "cannot be read");
-        image.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    if (image.size() < 0x40 || image[0] != 'M' || image[1] != 'Z') return Fail(path, "no MZ header");
-    const std::size_t pe = Read32(image, 0x3C);
-    if (pe + 24 > image.size() || std::memcmp(&image[pe], "PE\0\0", 4) != 0)
-        return Fail(path, "no PE header");
+    std::size_t pe = 0;
+    if (const char* wrong = pe_file::Load(path, image, pe)) return Fail(path, wrong);
     const std::size_t coff = pe + 4;
     const unsigned sections = Read16(image, coff + 2);
     const std::uint32_t symbols = Read32(image, coff + 8);

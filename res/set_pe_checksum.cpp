@@ -7,19 +7,16 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "pe_file.h"
 
 namespace {
 
 int Fail(const std::string& path, const char* why) {
     std::fprintf(stderr, "set_pe_checksum: %s: %s\n", path.c_str(), why);
     return 1;
-}
-
-std::uint32_t Read32(const std::vector<unsigned char>& b, std::size_t at) {
-    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
 }
 
 // The image's checksum as the system computes it (CheckSumMappedFile): the file's 16-bit little-endian
@@ -46,22 +43,16 @@ int main(int argc, char** argv) {
     }
     const std::string path = argv[1];
     std::vector<unsigned char> image;
-    {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return Fail(path, "cannot be read");
-        image.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    if (image.size() < 0x40 || image[0] != 'M' || image[1] != 'Z') return Fail(path, "no MZ header");
-    const std::size_t pe = Read32(image, 0x3C);
+    std::size_t pe = 0;
+    if (const char* wrong = pe_file::Load(path, image, pe)) return Fail(path, wrong);
     // The checksum lies 64 bytes into the optional header, at the same place in PE32 and PE32+.
     const std::size_t field = pe + 4 + 20 + 64;
-    if (field + 4 > image.size() || std::memcmp(&image[pe], "PE\0\0", 4) != 0)
-        return Fail(path, "no PE header");
-    const std::uint32_t stated = Read32(image, field);
+    if (field + 4 > image.size()) return Fail(path, "no PE header");
+    const std::uint32_t stated = pe_file::Read32(image, field);
     std::memset(&image[field], 0, 4);
     const std::uint32_t checksum = ImageChecksum(image);
     if (stated == checksum) return 0;
-    for (int i = 0; i < 4; ++i) image[field + i] = static_cast<unsigned char>(checksum >> (8 * i));
+    pe_file::Write32(image, field, checksum);
     std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
     if (!out || !out.seekp(static_cast<std::streamoff>(field)) ||
         !out.write(reinterpret_cast<const char*>(&image[field]), 4) || !out.flush())
