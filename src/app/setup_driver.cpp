@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <new>
 #include <optional>
 #include <string>
 
@@ -113,7 +114,8 @@ void ShowFailedFilesBox(int count) {
 bool PrepareSetup() {
     SetProductIdentity();
     platform::TraceLaunchStep("product_identity");
-    if (!integration::DiscoverEnvironment()) return false;
+    // The per-user folders are checked later, in a pause of the preparation.
+    if (!integration::DiscoverEnvironment(integration::UserFolderCheck::kLater)) return false;
     platform::TraceLaunchStep("environment");
     if (!AdminRights) {
         ShowError("You have no right to install applications!", "У Вас нет права устанавливать программы!");
@@ -137,8 +139,21 @@ bool PrepareSetup() {
     platform::TraceLaunchStep("install_folder");
     LangFileList = kLangModuleList;
     payload::FileList = LangFileList;
-    // The wizard's windows are made, hidden, while the modules' pauses leave the main thread idle.
-    payload::InstallFiles(PrepareSetupWizard);  // a failure has shown its message; the language check stops
+    // The wizard's windows are made, hidden, and the per-user folders checked, while the modules' pauses
+    // leave the main thread idle; those folders are checked in any case before the preparation ends.
+    bool settled = false;
+    const auto settle = [&settled] {
+        // What fails here is tried again once the progress window is hidden, where its failure is reported.
+        try {
+            integration::SettleUserFolders();
+            settled = true;
+        } catch (const platform::Error&) {
+        } catch (const std::bad_alloc&) {
+        }
+    };
+    // A failure has shown its message; the language check stops.
+    payload::InstallFiles({PrepareSetupWizard, settle});
+    if (!settled) integration::SettleUserFolders();
     PreparationFailedFiles = payload::FailedFileCount;
     platform::TraceLaunchStep("modules_written");
     SeedDefaultProfileSettings();

@@ -46,12 +46,15 @@ std::string ExistingInstallFolder() {
 namespace {
 
 std::string DefaultFolder;
+// The per-user folders as the registry names them, before they are checked.
+std::string ReadUserProgramsDir;
+std::string ReadStartupDir;
 
 }  // namespace
 
 const std::string& DefaultInstallDir() { return DefaultFolder; }
 
-bool DiscoverEnvironment() {
+bool DiscoverEnvironment(UserFolderCheck check) {
     using namespace state;
     CommonProgramsDir.clear();
     const std::string windowsKey = WindowsKeyPath;
@@ -73,9 +76,11 @@ bool DiscoverEnvironment() {
         SettingsRegistry->CloseKey();
 
         SettingsRegistry->SetRootKey(HKEY_CURRENT_USER);
+        ReadUserProgramsDir = UserProgramsDir;
+        ReadStartupDir = StartupDir;
         if (SettingsRegistry->OpenKey(shellFolders, false)) {
-            ReadIfPresent("Programs", UserProgramsDir);
-            ReadIfPresent("Startup", StartupDir);
+            ReadIfPresent("Programs", ReadUserProgramsDir);
+            ReadIfPresent("Startup", ReadStartupDir);
         }
         SettingsRegistry->CloseKey();
     } catch (const platform::RegistryError&) {
@@ -84,16 +89,15 @@ bool DiscoverEnvironment() {
         return false;
     }
 
-    // Any process of the user may have changed these values: a folder outside the user's own profile, or
-    // one reached through a link, is not used (nothing is deleted there).
-    if (!IsOwnUserFolder(UserProgramsDir)) UserProgramsDir.clear();
-    if (!IsOwnUserFolder(StartupDir)) StartupDir.clear();
+    // Nothing per-user is used before it is checked.
+    UserProgramsDir.clear();
+    StartupDir.clear();
+    CommonMenuDir.clear();
+    UserMenuDir.clear();
+    UserMenuDirRu.clear();
+    if (check == UserFolderCheck::kNow) SettleUserFolders();
 
     UninstallKeyPath = windowsKey + "Uninstall\\";
-    if (CommonProgramsDir.size() < 2) CommonProgramsDir = UserProgramsDir;
-    CommonMenuDir = CommonProgramsDir + (RussianUi ? ProgNameLocal : ProgCaption) + "\\";
-    UserMenuDir = UserProgramsDir + ProgCaption + "\\";
-    UserMenuDirRu = UserProgramsDir + ProgNameLocal + "\\";
 
     InstallDir = programFiles + ProgName;
     DefaultFolder = InstallDir;
@@ -102,6 +106,19 @@ bool DiscoverEnvironment() {
     if (!existing.empty()) InstallDir = existing;
     AddBackslash(InstallDir);
     return true;
+}
+
+void SettleUserFolders() {
+    using namespace state;
+    // Any process of the user may have changed these values: a folder outside the user's own profile, or
+    // one reached through a link, is not used (nothing is deleted there).
+    UserProgramsDir = IsOwnUserFolder(ReadUserProgramsDir) ? ReadUserProgramsDir : std::string();
+    StartupDir = IsOwnUserFolder(ReadStartupDir) ? ReadStartupDir : std::string();
+    // The machine's menu folder, or where there is none, the user's own.
+    if (CommonProgramsDir.size() < 2) CommonProgramsDir = UserProgramsDir;
+    CommonMenuDir = CommonProgramsDir + (RussianUi ? ProgNameLocal : ProgCaption) + "\\";
+    UserMenuDir = UserProgramsDir + ProgCaption + "\\";
+    UserMenuDirRu = UserProgramsDir + ProgNameLocal + "\\";
 }
 
 }  // namespace quon::integration

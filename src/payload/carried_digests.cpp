@@ -4,6 +4,7 @@
 
 #include "payload/crc32.h"
 #include "payload/digest_table.h"
+#include "platform/os/resources.h"
 #include "state/shared_state.h"
 
 namespace quon::payload {
@@ -24,19 +25,16 @@ bool FindTable(std::string_view& table) {
 
 }  // namespace
 
-bool IsAsRecorded(const std::string& resName, const std::string& fileType,
-                  const platform::ResourceView& bytes) {
+void CarriedDigest::Add(const void* piece, std::size_t size) {
+    crc_ = Crc32(piece, size, crc_);
+    size_ += size;
+}
+
+bool CarriedDigest::IsAsRecorded(const std::string& resName, const std::string& fileType) const {
     std::string_view table;
     if (!FindTable(table)) return false;
     const std::optional<RecordedDigest> recorded = FindRecordedDigest(table, fileType, resName);
-    if (!recorded) return false;
-    // Read as the copy was written, through views that leave no page of the image resident.
-    std::uint32_t crc = 0;
-    platform::ForEachImagePiece(bytes.data, bytes.size, [&crc](const void* piece, std::size_t size) {
-        crc = Crc32(piece, size, crc);
-        return true;
-    });
-    return RecordedDigest{bytes.size, crc} == *recorded;
+    return recorded && RecordedDigest{size_, crc_} == *recorded;
 }
 
 void ShowDamagedSetup(const std::string& dest) {

@@ -136,15 +136,13 @@ FileOutcome PlaceFile(const platform::HeldFolder& folder, const std::string& res
 
     // Even a fresh file takes its name only once all its bytes are on disk: a setup that is stopped
     // meanwhile leaves no partial file under the real name.
-    // The bytes are checked against what the build recorded of them while their copy is flushed, inside the
-    // file's pause; bytes that are not as recorded never take the real name.
-    bool intact = false;
-    const auto flushing = [&] {
-        if (whileFlushing) whileFlushing();
-        intact = IsAsRecorded(resName, fileType, bytes);
-    };
-    if (!WriteWholeFile(folder, temp, bytes.data, bytes.size, flushing)) return FileOutcome::kFailed;
-    if (!intact) {
+    // The bytes are checked against what the build recorded of them as they are written, inside the file's
+    // pause; bytes that are not as recorded never take the real name.
+    CarriedDigest digest;
+    if (!WriteWholeFile(folder, temp, bytes.data, bytes.size, whileFlushing,
+                        [&digest](const void* piece, std::size_t size) { digest.Add(piece, size); }))
+        return FileOutcome::kFailed;
+    if (!digest.IsAsRecorded(resName, fileType)) {
         RemoveOwnCopy(folder, temp);
         ShowDamagedSetup(folder.Path() + name);
         reported = true;
@@ -234,7 +232,7 @@ std::size_t LongestInstalledSuffix() {
     return LongestPathUnderFolder({state::kLangModuleList, state::kPayloadList, state::kServerOnlyFile});
 }
 
-bool InstallFiles(const std::function<void()>& inFirstPause) {
+bool InstallFiles(const std::vector<std::function<void()>>& inPauses) {
     FailedFileCount = 0;
     const int count = CountListNames(FileList);
     if (count == 0) return false;
@@ -283,7 +281,9 @@ bool InstallFiles(const std::function<void()>& inFirstPause) {
 
         if (outcome == FileOutcome::kFailed) ++FailedFileCount;
         progress::SetProgressPosition(k);
-        WaitForFile(dest, outcome, step, k == 1 ? inFirstPause : std::function<void()>());
+        WaitForFile(
+            dest, outcome, step,
+            static_cast<std::size_t>(k) <= inPauses.size() ? inPauses[k - 1] : std::function<void()>());
         FileList = std::string(RestOfList(FileList));
     }
     progress::HideProgress();

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace quon::payload {
 
@@ -11,9 +12,11 @@ extern std::string FileList;
 
 // Installs every name of FileList; false when the list is empty, when the installation or language folder
 // leads elsewhere (a link on its way, named in a box) or when the language folder cannot be made.
-// inFirstPause is work of the main thread that nobody sees (a window made hidden, say), done inside the first
-// file's pause instead of after the files; that pause still ends no sooner than it would have.
-bool InstallFiles(const std::function<void()>& inFirstPause = {});
+// inPauses is work of the main thread that nobody sees (a window made hidden, say), one piece inside each
+// file's pause in turn from the first file on, instead of after the files; each pause still ends no sooner
+// than it would have. A piece for which there is no file's pause (a shorter list, a run that stops early)
+// does not run.
+bool InstallFiles(const std::vector<std::function<void()>>& inPauses = {});
 // How many files the last InstallFiles could not install (each was reported); a file kept at the user's
 // answer to the version question is no failure.
 extern int FailedFileCount;

@@ -12,13 +12,14 @@
 namespace quon::payload {
 
 bool WriteWholeFile(const platform::HeldFolder& folder, const std::string& name, const void* data,
-                    std::size_t size, const std::function<void()>& whileFlushing) {
+                    std::size_t size, const std::function<void()>& whileFlushing,
+                    const std::function<void(const void*, std::size_t)>& written) {
     if (size > MAXDWORD) return false;
     // Made new: a name that something already holds (a link put there, say) is never opened and written
     // through.
     platform::unique_file file = folder.OpenFile(name, GENERIC_READ | GENERIC_WRITE, 0, CREATE_NEW);
     if (!file) return false;
-    if (!platform::WriteImageBytes(file, data, size)) {
+    if (!platform::WriteImageBytes(file, data, size, written)) {
         file.reset();
         folder.Remove(name);
         return false;

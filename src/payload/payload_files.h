@@ -13,9 +13,10 @@ namespace quon::payload {
 // disk. The flush runs on a thread of its own while whileFlushing runs here, which is called only once every
 // byte was written; the file is flushed and closed when this returns. A short write (a full disk) or a failed
 // flush is a failure; on any failure after the file was opened it is removed, so no truncated copy stays
-// behind. Fails when anything is already there.
+// behind. Fails when anything is already there. Each piece written is shown to written, in order, as it goes.
 bool WriteWholeFile(const platform::HeldFolder& folder, const std::string& name, const void* data,
-                    std::size_t size, const std::function<void()>& whileFlushing = {});
+                    std::size_t size, const std::function<void()>& whileFlushing = {},
+                    const std::function<void(const void* piece, std::size_t size)>& written = {});
 
 // Whether an installed file may be replaced, where deleting it would be refused: it is read-only, or it is
 // held open without delete or write sharing (a reader, a running program).

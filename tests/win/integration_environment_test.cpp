@@ -130,23 +130,35 @@ TEST_F(DiscoverEnvironmentTest, UserFoldersOutsideTheProfileOrThroughALinkAreNot
         {"a folder of the profile's own", other, true},
         {"one of the profile's own not made yet", other + "Start Menu\\Programs\\", true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_TRUE(test::WriteRawString(HKEY_CURRENT_USER, kShellFolders, "Programs", c.folder));
-        ASSERT_TRUE(test::WriteRawString(HKEY_CURRENT_USER, kShellFolders, "Startup", c.folder + "Startup"));
-        ASSERT_TRUE(DiscoverEnvironment());
-        EXPECT_TRUE(ui.boxes.empty());
-        if (c.used) {
-            EXPECT_EQ(UserProgramsDir, c.folder);
-            EXPECT_EQ(StartupDir, c.folder + "Startup\\");
-            EXPECT_EQ(UserMenuDir, c.folder + "Quon\\");
-        } else {
-            EXPECT_EQ(UserProgramsDir, "");
-            EXPECT_EQ(StartupDir, "");
-            EXPECT_EQ(UserMenuDir, "Quon\\");  // no full path: DeleteFolder and the menu backup pass it over
-            EXPECT_EQ(UserMenuDirRu, std::string(kKvon) + "\\");
+    // Checked at once, or later (the setup checks them in a pause): until then none of them is known.
+    for (const UserFolderCheck check : {UserFolderCheck::kNow, UserFolderCheck::kLater})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) +
+                         (check == UserFolderCheck::kNow ? ", checked at once" : ", later"));
+            ASSERT_TRUE(test::WriteRawString(HKEY_CURRENT_USER, kShellFolders, "Programs", c.folder));
+            ASSERT_TRUE(
+                test::WriteRawString(HKEY_CURRENT_USER, kShellFolders, "Startup", c.folder + "Startup"));
+            ASSERT_TRUE(DiscoverEnvironment(check));
+            if (check == UserFolderCheck::kLater) {
+                EXPECT_EQ(UserProgramsDir, "");
+                EXPECT_EQ(StartupDir, "");
+                EXPECT_EQ(CommonMenuDir, "");
+                EXPECT_EQ(UserMenuDir, "");
+                SettleUserFolders();
+            }
+            EXPECT_TRUE(ui.boxes.empty());
+            if (c.used) {
+                EXPECT_EQ(UserProgramsDir, c.folder);
+                EXPECT_EQ(StartupDir, c.folder + "Startup\\");
+                EXPECT_EQ(UserMenuDir, c.folder + "Quon\\");
+            } else {
+                EXPECT_EQ(UserProgramsDir, "");
+                EXPECT_EQ(StartupDir, "");
+                EXPECT_EQ(UserMenuDir,
+                          "Quon\\");  // no full path: DeleteFolder and the menu backup pass it over
+                EXPECT_EQ(UserMenuDirRu, std::string(kKvon) + "\\");
+            }
         }
-    }
     EXPECT_TRUE(test::RemoveHostLink(scratch.path() + "Linked"));
 }
 

@@ -70,25 +70,41 @@ TEST_F(PayloadTest, FreshFolderGetsEveryFileWithTheResourceBytes) {
     EXPECT_EQ(WindowText(progress::StatusLabelHandle()), LangPath("pt!codes.lng"));
 }
 
-// Work handed to the pauses runs once, in the first file's pause: that file is in place under its name and
-// the bar has moved for it, and the next file is not begun.
-TEST_F(PayloadTest, FirstPauseWorkRunsOnceInTheFirstFilesPause) {
-    FileList = "ptnote.txt;ptbank.3bs;ptpak.pak;";
-    int runs = 0;
-    bool firstInPlace = false, barMoved = false, nextBegun = true;
-    const auto work = [&] {
-        ++runs;
-        firstInPlace =
-            HasBytes(Path("ptnote.txt"), ResourceBytes("PTNOTE", "TXT")) && !FileExists(Path("ptnote.txt0"));
-        barMoved = ::SendMessageA(progress::ProgressBarHandle(), PBM_GETPOS, 0, 0) == 1;
-        nextBegun = FileExists(Path("ptbank.3bs")) || FileExists(Path("ptbank.3bs0"));
+// Each piece of work handed to the pauses runs once, in its own file's pause: that file is in place under its
+// name and the bar has moved for it, and the next file is not begun. A piece beyond the files does not run.
+TEST_F(PayloadTest, PauseWorkRunsOnceInItsOwnFilesPause) {
+    struct Step {
+        const char* file;
+        const char* res;
+        const char* type;
+        const char* next;
     };
-    const bool installed = InstallFiles(work);
+    const Step steps[] = {{"ptnote.txt", "PTNOTE", "TXT", "ptbank.3bs"},
+                          {"ptbank.3bs", "PTBANK", "3BS", "ptpak.pak"}};
+    FileList = "ptnote.txt;ptbank.3bs;ptpak.pak;";
+    int runs[3] = {};
+    bool inPlace[2] = {}, barMoved[2] = {}, nextBegun[2] = {true, true};
+    std::vector<std::function<void()>> pieces;
+    for (int k = 0; k < 2; ++k)
+        pieces.push_back([&, k] {
+            ++runs[k];
+            const Step& step = steps[k];
+            inPlace[k] = HasBytes(Path(step.file), ResourceBytes(step.res, step.type)) &&
+                         !FileExists(Path(std::string(step.file) + "0"));
+            barMoved[k] = ::SendMessageA(progress::ProgressBarHandle(), PBM_GETPOS, 0, 0) == k + 1;
+            nextBegun[k] = FileExists(Path(step.next)) || FileExists(Path(std::string(step.next) + "0"));
+        });
+    pieces.push_back([&] { ++runs[2]; });  // the third file's pause
+    pieces.push_back([&] { ADD_FAILURE() << "a piece beyond the files ran"; });
+    const bool installed = InstallFiles(pieces);
     ASSERT_TRUE(installed);
-    EXPECT_EQ(runs, 1);
-    EXPECT_TRUE(firstInPlace);
-    EXPECT_TRUE(barMoved);
-    EXPECT_FALSE(nextBegun);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(runs[k], 1) << steps[k].file;
+        EXPECT_TRUE(inPlace[k]) << steps[k].file;
+        EXPECT_TRUE(barMoved[k]) << steps[k].file;
+        EXPECT_FALSE(nextBegun[k]) << steps[k].file;
+    }
+    EXPECT_EQ(runs[2], 1);
     EXPECT_TRUE(HasBytes(Path("ptpak.pak"), ResourceBytes("PTPAK", "PAK")));
 }
 

@@ -124,9 +124,12 @@ bool FindResourceView(const std::string& name, const std::string& type, Resource
     return true;
 }
 
-bool WriteImageBytes(const unique_file& file, const void* data, std::size_t size) {
-    return file && ForEachImagePiece(data, size, [&file](const void* piece, std::size_t pieceSize) {
-               return WriteAll(file, piece, pieceSize);
+bool WriteImageBytes(const unique_file& file, const void* data, std::size_t size,
+                     const std::function<void(const void*, std::size_t)>& written) {
+    return file && ForEachImagePiece(data, size, [&](const void* piece, std::size_t pieceSize) {
+               if (!WriteAll(file, piece, pieceSize)) return false;
+               if (written) written(piece, pieceSize);
+               return true;
            });
 }
 

@@ -29,7 +29,9 @@ void HoldOwnFile();
 // view can be made, the rest is handed on from data itself.
 bool ForEachImagePiece(const void* data, std::size_t size,
                        const std::function<bool(const void* piece, std::size_t size)>& each);
-// Writes size bytes from data to file, as WriteAll does, read as ForEachImagePiece reads them.
-bool WriteImageBytes(const unique_file& file, const void* data, std::size_t size);
+// Writes size bytes from data to file, as WriteAll does, read as ForEachImagePiece reads them. Each piece,
+// once written, is shown to written (when given) while it is still mapped, so that the bytes are read once.
+bool WriteImageBytes(const unique_file& file, const void* data, std::size_t size,
+                     const std::function<void(const void* piece, std::size_t size)>& written = {});
 
 }  // namespace quon::platform
