@@ -28,9 +28,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     quon::platform::TraceLaunchStep("dll_search_restricted");
     quon::state::InitSharedState();
     quon::platform::TraceLaunchStep("shared_state");
-    // COM waits for the wizard, which is made during the first pause of the preparation.
-    quon::platform::Application().InitializeControls();
-    quon::platform::TraceLaunchStep("common_controls");
+    // The common controls and COM wait for the wizard, which starts them during the first pause of the
+    // preparation (a box before it needs neither).
     // Every failure the setup expects is reported where it happens; this is the last border for any other
     // refusal of Windows and for lack of memory, so that the user still gets a message and the process
     // still ends normally. A programming error is not caught: it ends the process, and the tests see it. One

@@ -139,8 +139,9 @@ bool PrepareSetup() {
     platform::TraceLaunchStep("install_folder");
     LangFileList = kLangModuleList;
     payload::FileList = LangFileList;
-    // The wizard's windows are made, hidden, and the per-user folders checked, while the modules' pauses
-    // leave the main thread idle; those folders are checked in any case before the preparation ends.
+    // The common controls and COM are started, the wizard's windows made, hidden, and the per-user folders
+    // checked, each in a pause of its own, while the modules' pauses leave the main thread idle; those
+    // folders are checked in any case before the preparation ends.
     bool settled = false;
     const auto settle = [&settled] {
         // What fails here is tried again once the progress window is hidden, where its failure is reported.
@@ -152,7 +153,7 @@ bool PrepareSetup() {
         }
     };
     // A failure has shown its message; the language check stops.
-    payload::InstallFiles({PrepareSetupWizard, settle});
+    payload::InstallFiles({StartWizardServices, PrepareSetupWizard, settle});
     if (!settled) integration::SettleUserFolders();
     PreparationFailedFiles = payload::FailedFileCount;
     platform::TraceLaunchStep("modules_written");

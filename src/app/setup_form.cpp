@@ -306,9 +306,14 @@ std::unique_ptr<TSetupForm> PreparedWizard;
 
 }  // namespace
 
+void StartWizardServices() {
+    platform::Application().InitializeControls();
+    platform::Application().InitializeCom();
+}
+
 void PrepareSetupWizard() {
     try {
-        platform::Application().InitializeCom();
+        StartWizardServices();
         PreparedWizard = std::make_unique<TSetupForm>();
     } catch (const platform::Error&) {  // RunSetupWizard makes it again, and reports what fails then
         PreparedWizard.reset();
@@ -318,7 +323,7 @@ void PrepareSetupWizard() {
 void DiscardSetupWizard() { PreparedWizard.reset(); }
 
 std::unique_ptr<TSetupForm> MakeSetupWizard() {
-    platform::Application().InitializeCom();
+    StartWizardServices();
     std::unique_ptr<TSetupForm> form = std::move(PreparedWizard);
     if (!form) form = std::make_unique<TSetupForm>();
     // Without its windows the wizard can ask nothing: that is said, and nothing is installed.

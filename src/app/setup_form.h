@@ -55,6 +55,10 @@ private:
     void ReturnToPathEdit();
 };
 
+// Starts what the wizard's windows need, the common controls' classes and COM (once; during a pause of the
+// preparation, before PrepareSetupWizard); PrepareSetupWizard and MakeSetupWizard start it where it has not
+// run.
+void StartWizardServices();
 // Makes the wizard's form, hidden and without its texts, ahead of RunSetupWizard (during a pause of the
 // preparation); a failure leaves it for RunSetupWizard to make. DiscardSetupWizard destroys it unused.
 void PrepareSetupWizard();
