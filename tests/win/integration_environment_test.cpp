@@ -197,9 +197,9 @@ TEST_P(DiscoverNonStringTest, ShowsTheRegistryMessageAndStops) {
     }
     EXPECT_FALSE(SettingsRegistry->HasCurrentKey());
     if (p.root == HKEY_CURRENT_USER) {
-        // What was read before the bad value stays.
+        // What was read of the machine before the bad value stays; no per-user folder is known unchecked.
         EXPECT_FALSE(CommonDesktopDir.empty());
-        EXPECT_FALSE(UserProgramsDir.empty());
+        EXPECT_TRUE(UserProgramsDir.empty());
         EXPECT_TRUE(StartupDir.empty());
     } else {
         EXPECT_TRUE(AdminRights);  // never decided
