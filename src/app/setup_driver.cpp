@@ -45,6 +45,7 @@ namespace {
 
 // The language modules that the preparation could not write into the proposed folder.
 int PreparationFailedFiles = 0;
+int PreparationDamagedFiles = 0;
 
 // The default profile's settings are seeded from the user's only when they hold no language choice yet;
 // any error here is ignored and the preparation goes on.
@@ -156,6 +157,7 @@ bool PrepareSetup() {
     payload::InstallFiles({StartWizardServices, PrepareSetupWizard, settle});
     if (!settled) integration::SettleUserFolders();
     PreparationFailedFiles = payload::FailedFileCount;
+    PreparationDamagedFiles = payload::DamagedFileCount;
     platform::TraceLaunchStep("modules_written");
     SeedDefaultProfileSettings();
     RemoveProfileOnlySettings();
@@ -192,8 +194,11 @@ void FinishSetup() {
     // An installation that stopped early has shown its own message: no success box, no product start.
     if (!integration::RegisterProduct(MakeDesktopShortcut, missingModules)) return;
     const int failed = payload::FailedFileCount + missingModules;
+    const int damaged = payload::DamagedFileCount + (sameFolder ? PreparationDamagedFiles : 0);
     if (failed > 0) {
-        ShowFailedFilesBox(failed);
+        // A damaged file's own box has said what to do; the closing box is for the files that other
+        // programs kept from being installed.
+        if (failed > damaged) ShowFailedFilesBox(failed - damaged);
         return;
     }
     ShowCompletionBox(*completion);

@@ -31,6 +31,7 @@ namespace quon::payload {
 
 std::string FileList;
 int FailedFileCount = 0;
+int DamagedFileCount = 0;
 
 void ShowCantInstall(const std::string& dest) {
     state::ShowError("Can't install " + dest, "Не удается установить " + dest);
@@ -145,6 +146,7 @@ FileOutcome PlaceFile(const platform::HeldFolder& folder, const std::string& res
     if (!digest.IsAsRecorded(resName, fileType)) {
         RemoveOwnCopy(folder, temp);
         ShowDamagedSetup(folder.Path() + name);
+        ++DamagedFileCount;
         reported = true;
         return FileOutcome::kFailed;
     }
@@ -234,6 +236,7 @@ std::size_t LongestInstalledSuffix() {
 
 bool InstallFiles(const std::vector<std::function<void()>>& inPauses) {
     FailedFileCount = 0;
+    DamagedFileCount = 0;
     const int count = CountListNames(FileList);
     if (count == 0) return false;
     // The first file's step begins as its window is made, so that the making falls inside its pause.

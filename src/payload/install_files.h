@@ -20,6 +20,9 @@ bool InstallFiles(const std::vector<std::function<void()>>& inPauses = {});
 // How many files the last InstallFiles could not install (each was reported); a file kept at the user's
 // answer to the version question is no failure.
 extern int FailedFileCount;
+// How many of those failures were files that the setup carries damaged: their box has said that the setup
+// should be obtained again, which closing other programs would not mend.
+extern int DamagedFileCount;
 // The box that names one file that could not be installed.
 void ShowCantInstall(const std::string& dest);
 // What InstallFile left at Dest: its new bytes, the installed file it kept, or nothing it could vouch for.

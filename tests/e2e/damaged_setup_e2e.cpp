@@ -1,7 +1,8 @@
 // A damaged copy of the setup, as a bad download or bad media gives it: one byte in the middle of one carried
 // file changed in a copy of quon-setup.exe. The damaged file never takes its real name, a box names it, and
 // the run goes as for any file that failed: no completion box, no product start, and an incomplete
-// installation is not registered, while an earlier one stays as it was.
+// installation is not registered, while an earlier one stays as it was. No box then tells the user to close
+// other programs, which would not mend a damaged setup.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -62,9 +63,8 @@ TEST_P(DamagedSetup, InstallsNoDamagedFileAndDoesNotComplete) {
     EXPECT_TRUE(r.exited);
     EXPECT_FALSE(r.completed) << Describe(r);
     EXPECT_EQ(r.boxes, (std::vector<std::string>{"Can't install " + dest +
-                                                     ": the setup program is damaged. Please obtain a new "
-                                                     "copy of it.",
-                                                 FailedFilesText(1)}));
+                                                 ": the setup program is damaged. Please obtain a new "
+                                                 "copy of it."}));
     EXPECT_EQ(r.productProcesses, 0);
     EXPECT_FALSE(FileExists(ArtifactsDir() + "product.log")) << "the product was started";
 
