@@ -111,9 +111,12 @@ bool DiscoverEnvironment(UserFolderCheck check) {
 void SettleUserFolders() {
     using namespace state;
     // Any process of the user may have changed these values: a folder outside the user's own profile, or
-    // one reached through a link, is not used (nothing is deleted there).
-    UserProgramsDir = IsOwnUserFolder(ReadUserProgramsDir) ? ReadUserProgramsDir : std::string();
-    StartupDir = IsOwnUserFolder(ReadStartupDir) ? ReadStartupDir : std::string();
+    // one reached through a link, is not used (nothing is deleted there). Both are checked before either is
+    // kept, so that a check that fails leaves nothing half settled.
+    const bool ownPrograms = IsOwnUserFolder(ReadUserProgramsDir);
+    const bool ownStartup = IsOwnUserFolder(ReadStartupDir);
+    UserProgramsDir = ownPrograms ? ReadUserProgramsDir : std::string();
+    StartupDir = ownStartup ? ReadStartupDir : std::string();
     // The machine's menu folder, or where there is none, the user's own.
     if (CommonProgramsDir.size() < 2) CommonProgramsDir = UserProgramsDir;
     CommonMenuDir = CommonProgramsDir + (RussianUi ? ProgNameLocal : ProgCaption) + "\\";
