@@ -54,7 +54,6 @@ constexpr int kCheckBoxRoom = 24;  // the box and the gap before the caption
 
 // Resources of the program (res/pictures.rc); without them the form shows no pictures.
 constexpr const char* kFormIcon = "QUON_ICON";
-constexpr const char* kBrandPicture = "BRAND_BMP";
 constexpr const char* kCancelGlyph = "CANCEL_GLYPH";
 constexpr const char* kNextGlyph = "NEXT_GLYPH";
 
@@ -129,7 +128,8 @@ TSetupForm::TSetupForm()
     SetIcon(kFormIcon);
 
     TitleLabel.SetFont(Styled(TitleLabel.Font(), true, false));
-    BrandImage.LoadPicture(kBrandPicture);
+    // The product picture is the icon's largest frame, drawn over the form.
+    BrandImage.LoadPicture(kFormIcon, 64);
     LicenceMemo.SetFont(Styled(LicenceMemo.Font(), false, true));
     LicenceMemo.SetTabOrder(0);
     LicenceCheckBox.SetChecked(false);

@@ -2,21 +2,22 @@
 # The layers as the includes show them. Each folder of src/ may include its own headers and those of the
 # folders below it, as this table says; nothing else: no folder above, no sibling, no folder the table
 # does not name.
-#   text < platform/os < platform/ui < state < {osinfo, progress, lang} < payload < integration < app
+#   text, picture < platform/os < platform/ui < state < {osinfo, progress, lang} < payload < integration < app
 set -euo pipefail
 src="$1"
 
 declare -A may_include=(
     [text]=""
+    [picture]=""
     [platform/os]="text"
-    [platform/ui]="text platform/os"
-    [state]="text platform/os platform/ui"
-    [osinfo]="text platform/os platform/ui state"
-    [progress]="text platform/os platform/ui state"
-    [lang]="text platform/os platform/ui state"
-    [payload]="text platform/os platform/ui state osinfo progress lang"
-    [integration]="text platform/os platform/ui state osinfo progress lang payload"
-    [app]="text platform/os platform/ui state osinfo progress lang payload integration"
+    [platform/ui]="text picture platform/os"
+    [state]="text picture platform/os platform/ui"
+    [osinfo]="text picture platform/os platform/ui state"
+    [progress]="text picture platform/os platform/ui state"
+    [lang]="text picture platform/os platform/ui state"
+    [payload]="text picture platform/os platform/ui state osinfo progress lang"
+    [integration]="text picture platform/os platform/ui state osinfo progress lang payload"
+    [app]="text picture platform/os platform/ui state osinfo progress lang payload integration"
 )
 
 # The folder of a path under src/: platform/ splits into its two halves.

@@ -359,5 +359,26 @@ TEST_F(WizardLayoutTest, PicturesAreLoadedAndGlyphsStandBesideTheCaptions) {
     EXPECT_EQ(nextGlyph.last - nextGlyph.first + 1, 13);  // the arrow's columns 2..14 of the 16 x 16 glyph
 }
 
+// The product picture is the icon's 64-pixel frame, blended over the form: its opaque middle in the
+// frame's own colour, the corners outside its disc in the form's colour.
+TEST_F(WizardLayoutTest, TheProductPictureIsTheIconsFrameOverTheForm) {
+    MadeWizard made;
+    TSetupForm& form = made.form;
+    form.Show();
+    const HDC screen = ::GetDC(nullptr);
+    const HDC dc = ::CreateCompatibleDC(screen);
+    const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, 64, 64);
+    const HGDIOBJ old = ::SelectObject(dc, bitmap);
+    ::SendMessageA(form.BrandImage.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    EXPECT_EQ(::GetPixel(dc, 32, 32), RGB(0x1E, 0x4C, 0x2A));
+    for (const POINT corner : {POINT{0, 0}, POINT{63, 0}, POINT{0, 63}, POINT{63, 63}})
+        EXPECT_EQ(::GetPixel(dc, corner.x, corner.y), ::GetSysColor(COLOR_BTNFACE))
+            << corner.x << "," << corner.y;
+    ::SelectObject(dc, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
+    ::ReleaseDC(nullptr, screen);
+}
+
 }  // namespace
 }  // namespace quon::app::test

@@ -70,7 +70,7 @@ TEST(WizardWidgetsTest, MissingPicturesLeaveTheControlsWorkingWithoutThem) {
     auto& image = form.Add<TImage>(form, Bounds(0, 0, 64, 64));
     auto& panel = form.Add<TPanel>(form, Bounds(0, 60, 200, 40));
     auto& button = form.Add<TBitBtn>(panel, Bounds(8, 8, 113, 25));
-    EXPECT_FALSE(image.LoadPicture("QUON_NO_SUCH_BITMAP"));
+    EXPECT_FALSE(image.LoadPicture("QUON_NO_SUCH_ICON", 64));
     EXPECT_TRUE(image.Picture().Empty());
     EXPECT_FALSE(button.LoadGlyph("QUON_NO_SUCH_BITMAP", 2));
     EXPECT_TRUE(button.Glyph().Empty());

@@ -1,5 +1,8 @@
 #include "platform/ui/picture.h"
 
+#include "picture/icon_group.h"
+#include "picture/png_image.h"
+#include "platform/os/resources.h"
 #include "platform/os/wide_text.h"
 
 namespace quon::platform {
@@ -88,6 +91,45 @@ void TPicture::DrawDisabled(HDC dc, int x, int y, int sourceLeft, int width, int
     }
     ::SetBkColor(dc, oldBk);
     ::SetTextColor(dc, oldText);
+}
+
+bool TIconPicture::LoadFromIcon(const char* name, int side) {
+    pixels_.clear();
+    width_ = height_ = 0;
+    ResourceView group;
+    if (!FindResourceView(name, "#14", group)) return false;  // RT_GROUP_ICON
+    const int frame =
+        picture::IconFrameOfSide(reinterpret_cast<const std::uint8_t*>(group.data), group.size, side);
+    ResourceView png;
+    picture::RgbaImage image;
+    if (!frame || !FindResourceView("#" + std::to_string(frame), "#3", png) ||  // RT_ICON
+        !picture::DecodePng(reinterpret_cast<const std::uint8_t*>(png.data), png.size, image))
+        return false;
+    pixels_ = std::move(image.pixels);
+    width_ = image.width;
+    height_ = image.height;
+    return true;
+}
+
+void TIconPicture::DrawOver(HDC dc, int x, int y, COLORREF background) const {
+    if (Empty()) return;
+    // Blended here into rows of blue, green, red and a spare byte, as a 32-bit DIB keeps them.
+    std::vector<std::uint8_t> blended(pixels_.size());
+    const int under[3] = {GetRValue(background), GetGValue(background), GetBValue(background)};
+    for (std::size_t i = 0; i < pixels_.size(); i += 4) {
+        const int alpha = pixels_[i + 3];
+        for (int c = 0; c < 3; ++c)
+            blended[i + 2 - c] =
+                static_cast<std::uint8_t>((pixels_[i + c] * alpha + under[c] * (255 - alpha) + 127) / 255);
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width_;
+    info.bmiHeader.biHeight = -height_;  // from the top
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    ::SetDIBitsToDevice(dc, x, y, width_, height_, 0, 0, 0, height_, blended.data(), &info, DIB_RGB_COLORS);
 }
 
 unique_hicon LoadIconResource(const char* name, int size) {

@@ -3,7 +3,9 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/ui/gdi.h"
 
@@ -35,6 +37,24 @@ private:
     int width_ = 0;
     int height_ = 0;
     COLORREF transparent_ = 0;
+};
+
+// A picture with an alpha channel: the frame of one size of an icon resource of the program, decoded here
+// from its PNG, so that it is drawn also where the system reads no PNG frames (Windows XP).
+class TIconPicture {
+public:
+    // Loads the named icon's frame of side pixels; false (and empty) when there is none or it is damaged.
+    bool LoadFromIcon(const char* name, int side);
+    bool Empty() const { return pixels_.empty(); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // Draws the picture at (x, y), blended over the background colour.
+    void DrawOver(HDC dc, int x, int y, COLORREF background) const;
+
+private:
+    std::vector<std::uint8_t> pixels_;  // red, green, blue, alpha; rows from the top
+    int width_ = 0;
+    int height_ = 0;
 };
 
 // The named icon resource of the program at the given size, or none.

@@ -70,16 +70,15 @@ TImage::TImage(TWinContainer& parent, const RECT& bounds) : TControl(&parent, fa
     CreateChild(L"STATIC", WS_VISIBLE | SS_OWNERDRAW, 0, bounds);
 }
 
-bool TImage::LoadPicture(const char* resourceName) {
-    const bool loaded = picture_.LoadFromResource(resourceName);
+bool TImage::LoadPicture(const char* iconName, int side) {
+    const bool loaded = picture_.LoadFromIcon(iconName, side);
     if (Handle()) ::InvalidateRect(Handle(), nullptr, TRUE);
     return loaded;
 }
 
 bool TImage::OnDrawItem(const DRAWITEMSTRUCT& item) {
     ::FillRect(item.hDC, &item.rcItem, ::GetSysColorBrush(COLOR_BTNFACE));
-    picture_.DrawTransparent(item.hDC, item.rcItem.left, item.rcItem.top, 0, picture_.Width(),
-                             picture_.Height());
+    picture_.DrawOver(item.hDC, item.rcItem.left, item.rcItem.top, ::GetSysColor(COLOR_BTNFACE));
     return true;
 }
 

@@ -36,13 +36,13 @@ private:
 class TImage : public TControl {
 public:
     TImage(TWinContainer& parent, const RECT& bounds);
-    // Loads the named bitmap resource; without one the image shows nothing.
-    bool LoadPicture(const char* resourceName);
-    const TPicture& Picture() const { return picture_; }
+    // Loads the named icon resource's frame of side pixels; without one the image shows nothing.
+    bool LoadPicture(const char* iconName, int side);
+    const TIconPicture& Picture() const { return picture_; }
     bool OnDrawItem(const DRAWITEMSTRUCT& item) override;
 
 private:
-    TPicture picture_;
+    TIconPicture picture_;
 };
 
 }  // namespace quon::platform
