@@ -129,7 +129,9 @@ protected:
 
 DWORD StartProgressThread() {
     ++ProgressThreadsStarted;
-    ProgressThreadEnd = std::make_shared<platform::TThreadEnd>();
+    // Not make_shared: without run-time type information (the shipped setup) it brings in the library's
+    // shared-pointer support, some 1.4 KB.
+    ProgressThreadEnd = std::shared_ptr<platform::TThreadEnd>(new platform::TThreadEnd());
     return platform::TThread::Start(std::make_unique<TSetupForm>(), ProgressThreadEnd);
 }
 

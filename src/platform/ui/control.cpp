@@ -32,7 +32,7 @@ TControl::TControl(TWinContainer* parent, bool tabStop) : parent_(parent), tabSt
 TForm* TControl::OwnerForm() const {
     const TControl* control = this;
     while (control->parent_) control = control->parent_;
-    return dynamic_cast<TForm*>(const_cast<TControl*>(control));
+    return const_cast<TControl*>(control)->AsForm();
 }
 
 void TControl::CreateChild(const wchar_t* windowClass, DWORD style, DWORD exStyle, const RECT& bounds) {
@@ -169,10 +169,11 @@ LRESULT CALLBACK TWinContainer::OwnWindowProc(HWND window, UINT message, WPARAM 
     try {
         if (message == WM_NCCREATE) {
             const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-            auto* owner = dynamic_cast<TWinContainer*>(static_cast<TControl*>(create->lpCreateParams));
-            if (owner) owner->AttachHandle(window);
+            auto* control = static_cast<TControl*>(create->lpCreateParams);
+            if (TWinContainer* owner = control ? control->AsContainer() : nullptr) owner->AttachHandle(window);
         }
-        if (auto* owner = dynamic_cast<TWinContainer*>(FromHandle(window)))
+        TControl* control = FromHandle(window);
+        if (TWinContainer* owner = control ? control->AsContainer() : nullptr)
             return owner->HandleMessage(message, wParam, lParam);
     } catch (...) {
         // No exception leaves a window procedure: a platform error gets the default treatment, any other

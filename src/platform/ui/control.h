@@ -65,6 +65,10 @@ public:
     void SetFocus();
 
     virtual bool IsContainer() const { return false; }
+    // The control as the container or the form it is, or null: the toolkit's own casts, which need no run-time
+    // type information.
+    virtual TWinContainer* AsContainer() { return nullptr; }
+    virtual TForm* AsForm() { return nullptr; }
     // Enter goes to the control itself rather than to the form's default button.
     virtual bool WantsReturn() const { return false; }
     // A push button: Enter clicks it while it has the focus.
@@ -107,6 +111,7 @@ private:
 class TWinContainer : public TControl {
 public:
     bool IsContainer() const override { return true; }
+    TWinContainer* AsContainer() override { return this; }
     const std::vector<TControl*>& Children() const { return children_; }
     // Whether this window and every window inside it were made.
     bool IsWhole() const;

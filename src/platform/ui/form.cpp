@@ -209,7 +209,8 @@ void TForm::SetHint(TControl& control, const std::string& text) {
 
 bool TForm::PreTranslateMessage(const MSG& message) {
     if (message.message != WM_KEYDOWN || !message.hwnd) return false;
-    auto* form = dynamic_cast<TForm*>(FromHandle(::GetAncestor(message.hwnd, GA_ROOT)));
+    TControl* root = FromHandle(::GetAncestor(message.hwnd, GA_ROOT));
+    TForm* form = root ? root->AsForm() : nullptr;
     return form && form->DialogKey(message.wParam);
 }
 

@@ -19,6 +19,7 @@ public:
     // Creates the hidden window of the class with the client size given.
     TForm(const char* className, int clientWidth, int clientHeight);
     ~TForm() override;
+    TForm* AsForm() override { return this; }
 
     // The form owns every control placed on it, directly or inside a container.
     template <typename T, typename... Args>
