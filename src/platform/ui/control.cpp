@@ -170,7 +170,8 @@ LRESULT CALLBACK TWinContainer::OwnWindowProc(HWND window, UINT message, WPARAM 
         if (message == WM_NCCREATE) {
             const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
             auto* control = static_cast<TControl*>(create->lpCreateParams);
-            if (TWinContainer* owner = control ? control->AsContainer() : nullptr) owner->AttachHandle(window);
+            if (TWinContainer* owner = control ? control->AsContainer() : nullptr)
+                owner->AttachHandle(window);
         }
         TControl* control = FromHandle(window);
         if (TWinContainer* owner = control ? control->AsContainer() : nullptr)

@@ -65,8 +65,8 @@ public:
     void SetFocus();
 
     virtual bool IsContainer() const { return false; }
-    // The control as the container or the form it is, or null: the toolkit's own casts, which need no run-time
-    // type information.
+    // The control as the container or the form it is, or null: the toolkit's own casts, which need no
+    // run-time type information.
     virtual TWinContainer* AsContainer() { return nullptr; }
     virtual TForm* AsForm() { return nullptr; }
     // Enter goes to the control itself rather than to the form's default button.
