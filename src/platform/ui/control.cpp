@@ -158,9 +158,15 @@ bool TWinContainer::IsWhole() const {
 }
 
 std::vector<TControl*> TWinContainer::TabOrderedChildren() const {
+    // A container holds a few controls: an insertion sort keeps equal orders in creation order, in a
+    // fraction of the code of std::stable_sort.
     std::vector<TControl*> ordered = children_;
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
+    for (std::size_t i = 1; i < ordered.size(); ++i) {
+        TControl* const control = ordered[i];
+        std::size_t at = i;
+        for (; at > 0 && ordered[at - 1]->TabOrder() > control->TabOrder(); --at) ordered[at] = ordered[at - 1];
+        ordered[at] = control;
+    }
     return ordered;
 }
 
