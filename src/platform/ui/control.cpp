@@ -164,7 +164,8 @@ std::vector<TControl*> TWinContainer::TabOrderedChildren() const {
     for (std::size_t i = 1; i < ordered.size(); ++i) {
         TControl* const control = ordered[i];
         std::size_t at = i;
-        for (; at > 0 && ordered[at - 1]->TabOrder() > control->TabOrder(); --at) ordered[at] = ordered[at - 1];
+        for (; at > 0 && ordered[at - 1]->TabOrder() > control->TabOrder(); --at)
+            ordered[at] = ordered[at - 1];
         ordered[at] = control;
     }
     return ordered;
