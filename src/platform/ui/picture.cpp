@@ -1,5 +1,8 @@
 #include "platform/ui/picture.h"
 
+#include <memory>
+#include <new>
+
 #include "picture/icon_group.h"
 #include "picture/png_image.h"
 #include "platform/os/resources.h"
@@ -102,9 +105,14 @@ bool TIconPicture::LoadFromIcon(const char* name, int side) {
         picture::IconFrameOfSide(reinterpret_cast<const std::uint8_t*>(group.data), group.size, side);
     ResourceView png;
     picture::RgbaImage image;
-    if (!frame || !FindResourceView("#" + std::to_string(frame), "#3", png) ||  // RT_ICON
-        !picture::DecodePng(reinterpret_cast<const std::uint8_t*>(png.data), png.size, image))
+    // The picture only adorns the form: without the memory to decode it, the form shows none.
+    try {
+        if (!frame || !FindResourceView("#" + std::to_string(frame), "#3", png) ||  // RT_ICON
+            !picture::DecodePng(reinterpret_cast<const std::uint8_t*>(png.data), png.size, image))
+            return false;
+    } catch (const std::bad_alloc&) {
         return false;
+    }
     pixels_ = std::move(image.pixels);
     width_ = image.width;
     height_ = image.height;
@@ -113,14 +121,17 @@ bool TIconPicture::LoadFromIcon(const char* name, int side) {
 
 void TIconPicture::DrawOver(HDC dc, int x, int y, COLORREF background) const {
     if (Empty()) return;
-    // Blended here into rows of blue, green, red and a spare byte, as a 32-bit DIB keeps them.
-    std::vector<std::uint8_t> blended(pixels_.size());
+    // Blended here into rows of blue, green, red and a spare byte, as a 32-bit DIB keeps them; without the
+    // memory for it, nothing is drawn (painting throws nothing).
+    const std::unique_ptr<std::uint8_t[]> blended(new (std::nothrow) std::uint8_t[pixels_.size()]);
+    if (!blended) return;
     const int under[3] = {GetRValue(background), GetGValue(background), GetBValue(background)};
     for (std::size_t i = 0; i < pixels_.size(); i += 4) {
         const int alpha = pixels_[i + 3];
         for (int c = 0; c < 3; ++c)
             blended[i + 2 - c] =
                 static_cast<std::uint8_t>((pixels_[i + c] * alpha + under[c] * (255 - alpha) + 127) / 255);
+        blended[i + 3] = 0;
     }
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -129,7 +140,7 @@ void TIconPicture::DrawOver(HDC dc, int x, int y, COLORREF background) const {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    ::SetDIBitsToDevice(dc, x, y, width_, height_, 0, 0, 0, height_, blended.data(), &info, DIB_RGB_COLORS);
+    ::SetDIBitsToDevice(dc, x, y, width_, height_, 0, 0, 0, height_, blended.get(), &info, DIB_RGB_COLORS);
 }
 
 unique_hicon LoadIconResource(const char* name, int size) {
