@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# quon-setup.exe is a PE32 GUI program for x86 whose imports are system DLLs only, and whose resource
-# section (the carried files) starts on a page of the file, so that it is mapped from the file rather than
-# read into the process's memory; whose header's checksum is the file's; and whose header flags say what
-# the program is (no SEH handlers, Terminal-Services aware, ASLR, DEP).
+# quon-setup.exe is a PE32 GUI program for x86 whose imports are system DLLs only, and whose code section
+# and resource section (the carried files) start on a page of the file, so that they are mapped from the
+# file rather than read into the process's memory; whose header's checksum is the file's; and whose header
+# flags say what the program is (no SEH handlers, Terminal-Services aware, ASLR, DEP).
 set -euo pipefail
 exe="$1"
 objdump="${OBJDUMP:-i686-w64-mingw32-objdump}"
@@ -10,9 +10,11 @@ headers="$("$objdump" -p "$exe")"
 grep -q "^Magic[[:space:]]*010b" <<<"$headers" || { echo "not PE32 (Magic 010b)"; exit 1; }
 grep -q "^Subsystem[[:space:]]*00000002" <<<"$headers" || { echo "not a GUI program (subsystem 2)"; exit 1; }
 grep -q "file format pei-i386" <<<"$("$objdump" -f "$exe")" || { echo "not an i386 image"; exit 1; }
-rsrc_offset="$("$objdump" -h "$exe" | awk '$2 == ".rsrc" {print $6}')"
-[ -n "$rsrc_offset" ] || { echo "no resource section"; exit 1; }
-(( 16#$rsrc_offset % 4096 == 0 )) || { echo "the resource section starts at 0x$rsrc_offset, not on a page"; exit 1; }
+for section in .text .rsrc; do
+    offset="$("$objdump" -h "$exe" | awk -v name="$section" '$2 == name {print $6}')"
+    [ -n "$offset" ] || { echo "no $section section"; exit 1; }
+    (( 16#$offset % 4096 == 0 )) || { echo "the $section section starts at 0x$offset, not on a page"; exit 1; }
+done
 allowed='^(kernel32|user32|gdi32|advapi32|shell32|ole32|oleaut32|comctl32|version|msvcrt|comdlg32|shlwapi)\.dll$'
 status=0
 while read -r dll; do
