@@ -25,12 +25,13 @@ int Paeth(int left, int above, int upperLeft) {
     return toAbove <= toUpperLeft ? above : upperLeft;
 }
 
-// Undoes each row's filter (its first byte) in place and moves the rows into pixels.
+// Undoes each row's filter (its first byte) into the rows of pixels; false for a filter PNG does not have.
 bool Unfilter(const std::vector<std::uint8_t>& filtered, RgbaImage& image) {
     const std::size_t stride = static_cast<std::size_t>(image.width) * kBytesPerPixel;
     image.pixels.assign(stride * image.height, 0);
     for (int y = 0; y < image.height; ++y) {
         const std::uint8_t filter = filtered[y * (stride + 1)];
+        if (filter > 4) return false;
         const std::uint8_t* in = &filtered[y * (stride + 1) + 1];
         std::uint8_t* row = &image.pixels[y * stride];
         const std::uint8_t* above = y > 0 ? row - stride : nullptr;
@@ -38,26 +39,8 @@ bool Unfilter(const std::vector<std::uint8_t>& filtered, RgbaImage& image) {
             const int left = x >= kBytesPerPixel ? row[x - kBytesPerPixel] : 0;
             const int up = above ? above[x] : 0;
             const int upperLeft = above && x >= kBytesPerPixel ? above[x - kBytesPerPixel] : 0;
-            int predicted = 0;
-            switch (filter) {
-                case 0:
-                    break;
-                case 1:
-                    predicted = left;
-                    break;
-                case 2:
-                    predicted = up;
-                    break;
-                case 3:
-                    predicted = (left + up) / 2;
-                    break;
-                case 4:
-                    predicted = Paeth(left, up, upperLeft);
-                    break;
-                default:
-                    return false;
-            }
-            row[x] = static_cast<std::uint8_t>(in[x] + predicted);
+            const int predicted[5] = {0, left, up, (left + up) / 2, Paeth(left, up, upperLeft)};
+            row[x] = static_cast<std::uint8_t>(in[x] + predicted[filter]);
         }
     }
     return true;

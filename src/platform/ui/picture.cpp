@@ -100,13 +100,13 @@ bool TIconPicture::LoadFromIcon(const char* name, int side) {
     pixels_.clear();
     width_ = height_ = 0;
     ResourceView group;
-    if (!FindResourceView(name, "#14", group)) return false;  // RT_GROUP_ICON
-    const int frame =
-        picture::IconFrameOfSide(reinterpret_cast<const std::uint8_t*>(group.data), group.size, side);
     ResourceView png;
     picture::RgbaImage image;
     // The picture only adorns the form: without the memory to decode it, the form shows none.
     try {
+        if (!FindResourceView(name, "#14", group)) return false;  // RT_GROUP_ICON
+        const int frame =
+            picture::IconFrameOfSide(reinterpret_cast<const std::uint8_t*>(group.data), group.size, side);
         if (!frame || !FindResourceView("#" + std::to_string(frame), "#3", png) ||  // RT_ICON
             !picture::DecodePng(reinterpret_cast<const std::uint8_t*>(png.data), png.size, image))
             return false;
