@@ -1,4 +1,5 @@
-// Decoding of a PNG picture of the kind the setup carries: 8-bit red, green, blue and alpha, not interlaced.
+// Decoding of a PNG picture of the kinds the setup carries, not interlaced, 8 bits a sample: red, green, blue
+// and alpha, or indices into a palette whose colours may each have an alpha.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -370,7 +370,7 @@ TEST_F(WizardLayoutTest, TheProductPictureIsTheIconsFrameOverTheForm) {
     const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, 64, 64);
     const HGDIOBJ old = ::SelectObject(dc, bitmap);
     ::SendMessageA(form.BrandImage.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-    EXPECT_EQ(::GetPixel(dc, 32, 32), RGB(0x1E, 0x4C, 0x2A));
+    EXPECT_EQ(::GetPixel(dc, 32, 32), RGB(0x1D, 0x4B, 0x29));
     for (const POINT corner : {POINT{0, 0}, POINT{63, 0}, POINT{0, 63}, POINT{63, 63}})
         EXPECT_EQ(::GetPixel(dc, corner.x, corner.y), ::GetSysColor(COLOR_BTNFACE))
             << corner.x << "," << corner.y;

@@ -7,13 +7,15 @@
 namespace quon::platform {
 namespace {
 
-std::wstring WithoutTrailingBackslash(const std::string& key) {
-    if (!key.empty() && key.back() == '\\') return Wide(key.substr(0, key.size() - 1));
+std::wstring WithoutTrailingBackslash(std::string_view key) {
+    if (!key.empty() && key.back() == '\\') key.remove_suffix(1);
     return Wide(key);
 }
 
-[[noreturn]] void Raise(const std::string& what, const std::string& name, LONG status) {
-    throw RegistryError(what + " \"" + name + "\" (error " + std::to_string(status) + ")");
+[[noreturn]] void Raise(const char* what, std::string_view name, LONG status) {
+    std::string message(what);
+    message.append(" \"").append(name).append("\" (error ").append(std::to_string(status)).append(")");
+    throw RegistryError(message);
 }
 
 }  // namespace
@@ -42,7 +44,7 @@ void TRegistry::SetRootKey(HKEY root) {
     root_ = root;
 }
 
-bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
+bool TRegistry::OpenKey(std::string_view key, bool canCreate) {
     CloseKey();
     const std::wstring path = WithoutTrailingBackslash(key);
     HKEY opened = nullptr;
@@ -70,7 +72,7 @@ void TRegistry::CloseKey() {
     currentPath_.clear();
 }
 
-bool TRegistry::KeyExists(const std::string& key) const {
+bool TRegistry::KeyExists(std::string_view key) const {
     HKEY probe = nullptr;
     if (QUON_FALLIBLE("RegOpenKeyExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
                       ::RegOpenKeyExW(root_, WithoutTrailingBackslash(key).c_str(), 0, KEY_QUERY_VALUE,
@@ -80,12 +82,12 @@ bool TRegistry::KeyExists(const std::string& key) const {
     return true;
 }
 
-bool TRegistry::DeleteKey(const std::string& key) {
+bool TRegistry::DeleteKey(std::string_view key) {
     return QUON_FALLIBLE("RegDeleteKeyW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
                          ::RegDeleteKeyW(root_, WithoutTrailingBackslash(key).c_str())) == ERROR_SUCCESS;
 }
 
-LONG TRegistry::QueryDataInfo(const std::string& name, RegDataInfo& info) const {
+LONG TRegistry::QueryDataInfo(std::string_view name, RegDataInfo& info) const {
     info = {};
     if (!current_) return ERROR_FILE_NOT_FOUND;
     DWORD type = 0, size = 0;
@@ -98,11 +100,11 @@ LONG TRegistry::QueryDataInfo(const std::string& name, RegDataInfo& info) const 
     return ERROR_SUCCESS;
 }
 
-bool TRegistry::GetDataInfo(const std::string& name, RegDataInfo& info) const {
+bool TRegistry::GetDataInfo(std::string_view name, RegDataInfo& info) const {
     return QueryDataInfo(name, info) == ERROR_SUCCESS;
 }
 
-bool TRegistry::HasValue(const std::string& name) const {
+bool TRegistry::HasValue(std::string_view name) const {
     RegDataInfo info;
     const LONG status = QueryDataInfo(name, info);
     if (status == ERROR_SUCCESS) return true;
@@ -110,18 +112,18 @@ bool TRegistry::HasValue(const std::string& name) const {
     Raise("Failed to query", name, status);
 }
 
-bool TRegistry::ValueExists(const std::string& name) const {
+bool TRegistry::ValueExists(std::string_view name) const {
     RegDataInfo info;
     return GetDataInfo(name, info);
 }
 
-RegDataType TRegistry::GetDataType(const std::string& name) const {
+RegDataType TRegistry::GetDataType(std::string_view name) const {
     RegDataInfo info;
     GetDataInfo(name, info);
     return info.type;
 }
 
-int TRegistry::GetDataSize(const std::string& name) const {
+int TRegistry::GetDataSize(std::string_view name) const {
     RegDataInfo info;
     return GetDataInfo(name, info) ? info.dataSize : -1;
 }
@@ -153,7 +155,7 @@ std::vector<std::string> TRegistry::GetValueNames() const {
     return names;
 }
 
-std::string TRegistry::ReadString(const std::string& name) const {
+std::string TRegistry::ReadString(std::string_view name) const {
     RegDataInfo info;
     const LONG queried = QueryDataInfo(name, info);
     if (queried == ERROR_FILE_NOT_FOUND) return std::string();
@@ -175,7 +177,7 @@ std::string TRegistry::ReadString(const std::string& name) const {
     return Utf8(data);
 }
 
-int TRegistry::ReadInteger(const std::string& name) const {
+int TRegistry::ReadInteger(std::string_view name) const {
     if (!current_) Raise("Failed to get data for", name, ERROR_INVALID_HANDLE);
     DWORD type = 0, value = 0, size = sizeof(value);
     LONG status =
@@ -187,7 +189,7 @@ int TRegistry::ReadInteger(const std::string& name) const {
     return static_cast<int>(value);
 }
 
-int TRegistry::ReadBinaryData(const std::string& name, void* buffer, int bufSize) const {
+int TRegistry::ReadBinaryData(std::string_view name, void* buffer, int bufSize) const {
     RegDataInfo info;
     if (!GetDataInfo(name, info)) Raise("Failed to get data for", name, ERROR_FILE_NOT_FOUND);
     if ((info.type != RegDataType::kBinary && info.type != RegDataType::kUnknown) || info.dataSize > bufSize)
@@ -201,7 +203,7 @@ int TRegistry::ReadBinaryData(const std::string& name, void* buffer, int bufSize
     return static_cast<int>(size);
 }
 
-void TRegistry::Write(const std::string& name, DWORD type, const void* data, DWORD size) {
+void TRegistry::Write(std::string_view name, DWORD type, const void* data, DWORD size) {
     if (!current_) Raise("Failed to set data for", name, ERROR_INVALID_HANDLE);
     LONG status = QUON_FALLIBLE(
         "RegSetValueExW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
@@ -209,26 +211,26 @@ void TRegistry::Write(const std::string& name, DWORD type, const void* data, DWO
     if (status != ERROR_SUCCESS) Raise("Failed to set data for", name, status);
 }
 
-void TRegistry::WriteString(const std::string& name, const std::string& value) {
+void TRegistry::WriteString(std::string_view name, std::string_view value) {
     const std::wstring wide = Wide(value);
     Write(name, REG_SZ, wide.c_str(), static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
 }
 
-void TRegistry::WriteExpandString(const std::string& name, const std::string& value) {
+void TRegistry::WriteExpandString(std::string_view name, std::string_view value) {
     const std::wstring wide = Wide(value);
     Write(name, REG_EXPAND_SZ, wide.c_str(), static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
 }
 
-void TRegistry::WriteInteger(const std::string& name, int value) {
+void TRegistry::WriteInteger(std::string_view name, int value) {
     const DWORD data = static_cast<DWORD>(value);
     Write(name, REG_DWORD, &data, sizeof(data));
 }
 
-void TRegistry::WriteBinaryData(const std::string& name, const void* data, int size) {
+void TRegistry::WriteBinaryData(std::string_view name, const void* data, int size) {
     Write(name, REG_BINARY, data, static_cast<DWORD>(size));
 }
 
-bool TRegistry::ReadRawValue(const std::string& name, DWORD& type, std::string& data) const {
+bool TRegistry::ReadRawValue(std::string_view name, DWORD& type, std::string& data) const {
     data.clear();
     type = REG_NONE;
     if (!current_) return false;
@@ -248,11 +250,11 @@ bool TRegistry::ReadRawValue(const std::string& name, DWORD& type, std::string& 
     }
 }
 
-void TRegistry::WriteRawValue(const std::string& name, DWORD type, const std::string& data) {
+void TRegistry::WriteRawValue(std::string_view name, DWORD type, const std::string& data) {
     Write(name, type, data.data(), static_cast<DWORD>(data.size()));
 }
 
-bool TRegistry::DeleteValue(const std::string& name) {
+bool TRegistry::DeleteValue(std::string_view name) {
     if (!current_) return false;
     return QUON_FALLIBLE("RegDeleteValueW", static_cast<LONG>(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED,
                          ::RegDeleteValueW(current_.get(), Wide(name).c_str())) == ERROR_SUCCESS;

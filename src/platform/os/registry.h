@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/os/handles.h"
@@ -30,45 +31,45 @@ public:
     REGSAM Access() const { return access_; }
 
     // Opens key (relative to the root; a trailing "\" is ignored), closing the one that was open.
-    bool OpenKey(const std::string& key, bool canCreate);
+    bool OpenKey(std::string_view key, bool canCreate);
     // Whether the last OpenKey made its key: it was not there before. What a failed query cannot tell.
     bool CreatedKey() const { return created_; }
     void CloseKey();
     bool HasCurrentKey() const { return static_cast<bool>(current_); }
     const std::string& CurrentPath() const { return currentPath_; }
-    bool KeyExists(const std::string& key) const;
-    bool DeleteKey(const std::string& key);
+    bool KeyExists(std::string_view key) const;
+    bool DeleteKey(std::string_view key);
 
-    bool ValueExists(const std::string& name) const;
+    bool ValueExists(std::string_view name) const;
     // Like ValueExists, but a value that is there and cannot be queried raises instead of counting as
     // missing.
-    bool HasValue(const std::string& name) const;
-    bool GetDataInfo(const std::string& name, RegDataInfo& info) const;
-    RegDataType GetDataType(const std::string& name) const;
-    int GetDataSize(const std::string& name) const;  // -1 when the value cannot be queried
+    bool HasValue(std::string_view name) const;
+    bool GetDataInfo(std::string_view name, RegDataInfo& info) const;
+    RegDataType GetDataType(std::string_view name) const;
+    int GetDataSize(std::string_view name) const;  // -1 when the value cannot be queried
     std::vector<std::string> GetValueNames() const;
 
     // A missing value reads as ""; a value that is neither REG_SZ nor REG_EXPAND_SZ, or one that cannot be
     // queried, raises.
-    std::string ReadString(const std::string& name) const;
+    std::string ReadString(std::string_view name) const;
     // A missing value or one of another type raises.
-    int ReadInteger(const std::string& name) const;
+    int ReadInteger(std::string_view name) const;
     // Reads at most bufSize bytes of a binary (or untyped) value; returns the size read.
-    int ReadBinaryData(const std::string& name, void* buffer, int bufSize) const;
+    int ReadBinaryData(std::string_view name, void* buffer, int bufSize) const;
 
-    void WriteString(const std::string& name, const std::string& value);
-    void WriteExpandString(const std::string& name, const std::string& value);
-    void WriteInteger(const std::string& name, int value);
-    void WriteBinaryData(const std::string& name, const void* data, int size);
+    void WriteString(std::string_view name, std::string_view value);
+    void WriteExpandString(std::string_view name, std::string_view value);
+    void WriteInteger(std::string_view name, int value);
+    void WriteBinaryData(std::string_view name, const void* data, int size);
     // A value exactly as stored: its registry type and its bytes. False when it is not there; a value that
     // is there but cannot be read raises.
-    bool ReadRawValue(const std::string& name, DWORD& type, std::string& data) const;
-    void WriteRawValue(const std::string& name, DWORD type, const std::string& data);
-    bool DeleteValue(const std::string& name);
+    bool ReadRawValue(std::string_view name, DWORD& type, std::string& data) const;
+    void WriteRawValue(std::string_view name, DWORD type, const std::string& data);
+    bool DeleteValue(std::string_view name);
 
 private:
-    void Write(const std::string& name, DWORD type, const void* data, DWORD size);
-    LONG QueryDataInfo(const std::string& name, RegDataInfo& info) const;
+    void Write(std::string_view name, DWORD type, const void* data, DWORD size);
+    LONG QueryDataInfo(std::string_view name, RegDataInfo& info) const;
     HKEY root_ = HKEY_CURRENT_USER;
     REGSAM access_;
     unique_hkey current_;
