@@ -85,14 +85,14 @@ std::optional<ModuleText> ReadFallback() {
     return WithCodePage(LangModuleFiles[index], std::move(text));
 }
 
-std::string FallbackLangText(const std::string& key, bool skipFirst) {
+std::string FallbackLangText(std::string_view key, bool skipFirst) {
     const auto text = ReadFallback();
     if (!text) return {};
     const auto value = FindEntryText(text->bytes, key, skipFirst);
     return value ? text->Decode(*value) : std::string();
 }
 
-bool ToNumber(const std::string& text, int& value) {
+bool ToNumber(std::string_view text, int& value) {
     std::int32_t number = 0;
     if (!TryParseNumber(text, number)) return false;
     value = number;
@@ -222,32 +222,32 @@ bool LoadLanguage() {
 
 void SelectLanguage(int index) { SelectModule(index); }
 
-std::string FallbackLangString(const std::string& key) {
+std::string FallbackLangString(std::string_view key) {
     const auto text = ReadFallback();
     if (!text) return {};
     const auto value = FindEntryValue(text->bytes, key);
     return value ? text->Decode(*value) : std::string();
 }
 
-std::string LangString(const std::string& key) {
+std::string LangString(std::string_view key) {
     const auto text = ReadSelected();
     if (!text) return {};
     if (auto value = FindEntryValue(text->bytes, key)) return text->Decode(*value);
     return FallbackLangString(key);
 }
 
-std::string LangText(const std::string& key, bool skipFirst) {
+std::string LangText(std::string_view key, bool skipFirst) {
     const auto text = ReadSelected();
     if (!text) return {};
     if (auto value = FindEntryText(text->bytes, key, skipFirst)) return text->Decode(*value);
     return FallbackLangText(key, skipFirst);
 }
 
-std::string LangFormat(const std::string& key, const std::vector<std::string>& args) {
+std::string LangFormat(std::string_view key, const std::vector<std::string>& args) {
     return ReplacePlaceholders(LangString(key), args);
 }
 
-std::string LangTextFormat(const std::string& key, const std::vector<std::string>& args, bool skipFirst) {
+std::string LangTextFormat(std::string_view key, const std::vector<std::string>& args, bool skipFirst) {
     return ReplacePlaceholders(LangText(key, skipFirst), args);
 }
 

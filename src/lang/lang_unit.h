@@ -1,6 +1,7 @@
 // Language selection and localized lookups with a fallback module (main thread only).
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quon::lang {
@@ -18,12 +19,12 @@ bool LoadLanguage();
 void SelectLanguage(int index);
 
 // A lookup whose module cannot be read shows its message and gives an empty text.
-std::string LangString(const std::string& key);
-std::string LangText(const std::string& key, bool skipFirst);
+std::string LangString(std::string_view key);
+std::string LangText(std::string_view key, bool skipFirst);
 // The first value line of the entry in the fallback module alone (Russian or English, as RussianUi says).
-std::string FallbackLangString(const std::string& key);
-std::string LangFormat(const std::string& key, const std::vector<std::string>& args);
-std::string LangTextFormat(const std::string& key, const std::vector<std::string>& args, bool skipFirst);
+std::string FallbackLangString(std::string_view key);
+std::string LangFormat(std::string_view key, const std::vector<std::string>& args);
+std::string LangTextFormat(std::string_view key, const std::vector<std::string>& args, bool skipFirst);
 void ShowLangWarning(const std::string& text);
 // The language identifier that a box with module texts passes: the low 16 bits of MessageLangId.
 unsigned short MessageBoxLanguage();
