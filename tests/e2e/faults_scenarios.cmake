@@ -24,7 +24,7 @@ target_compile_definitions(quon-setup-nodefence PRIVATE QUON_NO_DLL_DEFENCE)
 target_compile_options(quon-setup-nodefence PRIVATE -Os $<$<COMPILE_LANGUAGE:RC>:-I${CMAKE_BINARY_DIR}>)
 target_link_options(quon-setup-nodefence PRIVATE -s)
 set_source_files_properties(${CMAKE_BINARY_DIR}/res/setup.rc PROPERTIES
-    OBJECT_DEPENDS "${QUON_PAYLOAD_FILES};${QUON_PAYLOAD_DIGESTS};${CMAKE_SOURCE_DIR}/res/setup.manifest")
+    OBJECT_DEPENDS "${QUON_PAYLOAD_FILES};${QUON_PAYLOAD_DIGESTS};${QUON_MANIFEST}")
 add_dependencies(quon-setup-nodefence payload payload_digests)
 add_dependencies(e2e_tests quon-setup-nodefence)
 
