@@ -34,12 +34,12 @@ namespace quon::app {
 // The top of the program works on the shared state throughout.
 using namespace state;
 
-std::string PreviousInstallDir;
-std::string LangFileList;
+constinit std::string PreviousInstallDir;
+constinit std::string LangFileList;
 // The Windows description that the finishing phase reads (kept as the record of what it saw). The server
 // decision itself goes through osinfo::RunsOnServer, which also takes a server or domain controller whose
 // description lacks the word; no other code reads this text.
-std::string OsDescription;
+constinit std::string OsDescription;
 
 namespace {
 

@@ -302,7 +302,7 @@ void TSetupForm::ReturnToPathEdit() {
 
 namespace {
 
-std::unique_ptr<TSetupForm> PreparedWizard;
+constinit std::unique_ptr<TSetupForm> PreparedWizard;
 
 }  // namespace
 

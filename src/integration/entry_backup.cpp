@@ -5,12 +5,12 @@
 namespace quon::integration {
 
 EntryBackup::EntryBackup(const platform::TRegistry& registry, bool existed,
-                         const std::vector<std::string>& names)
+                         std::span<const std::string_view> names)
     : existed_(existed) {
     if (!existed) return;  // a key made by this run goes as a whole
-    for (const std::string& name : names) {
+    for (const std::string_view name : names) {
         Value value;
-        value.name = name;
+        value.name = std::string(name);
         value.present = registry.ReadRawValue(name, value.type, value.data);
         values_.push_back(std::move(value));
     }

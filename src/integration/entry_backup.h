@@ -3,7 +3,9 @@
 #pragma once
 #include <windows.h>
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/os/registry.h"
@@ -14,7 +16,7 @@ class EntryBackup {
 public:
     // Reads the named values of the key that registry has open; existed says whether the key was there
     // before this run opened it.
-    EntryBackup(const platform::TRegistry& registry, bool existed, const std::vector<std::string>& names);
+    EntryBackup(const platform::TRegistry& registry, bool existed, std::span<const std::string_view> names);
     bool Existed() const { return existed_; }
     // Puts every named value back as it was (a value that was not there is removed again) into the key
     // that registry has open, or deletes the key when it did not exist before; raises what the registry

@@ -12,8 +12,8 @@
 
 namespace quon::integration {
 
-std::string UserMenuDir;
-std::string UserMenuDirRu;
+constinit std::string UserMenuDir;
+constinit std::string UserMenuDirRu;
 
 namespace {
 
@@ -45,10 +45,10 @@ std::string ExistingInstallFolder() {
 
 namespace {
 
-std::string DefaultFolder;
+constinit std::string DefaultFolder;
 // The per-user folders as the registry names them, before they are checked.
-std::string ReadUserProgramsDir;
-std::string ReadStartupDir;
+constinit std::string ReadUserProgramsDir;
+constinit std::string ReadStartupDir;
 
 }  // namespace
 

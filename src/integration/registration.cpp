@@ -45,7 +45,7 @@ namespace {
 // The values of the uninstall entry, in the order they are written: where the installation is and how it is
 // removed first, its name last, since Windows lists an entry only once it has a DisplayName. A run ended
 // between two writes of a new entry leaves one that is not listed.
-const std::vector<std::string> kEntryValueNames = {
+constexpr std::string_view kEntryValueNames[] = {
     "InstallLocation", "UninstallString", "VersionMajor", "VersionMinor",  "InstallDate",
     "Publisher",       "URLInfoAbout",    "HelpLink",     "URLUpdateInfo", "DisplayVersion",
     "DisplayIcon",     "EstimatedSize",   "NoModify",     "NoRepair",      "DisplayName"};

@@ -9,7 +9,7 @@
 
 namespace quon::integration {
 
-std::unique_ptr<platform::TStringList<TVal>> SavedValues;
+constinit std::unique_ptr<platform::TStringList<TVal>> SavedValues;
 
 namespace {
 

@@ -22,7 +22,7 @@
 
 namespace quon::lang {
 
-std::vector<std::string> LangModuleFiles;
+constinit std::vector<std::string> LangModuleFiles;
 int RussianModuleIndex = -1;
 int EnglishModuleIndex = -1;
 int LocaleModuleIndex = -1;
@@ -37,7 +37,7 @@ ModuleFile SelectedModule;
 
 // The language folder where the modules were listed. Every lookup reads from it, the fallback module's too:
 // a destination typed in the wizard holds no modules until the payload is written there.
-std::string ModuleFolder;
+constinit std::string ModuleFolder;
 
 std::string ModulePath(int index) { return ModuleFolder + LangModuleFiles[index]; }
 

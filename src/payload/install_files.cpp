@@ -29,7 +29,7 @@
 
 namespace quon::payload {
 
-std::string FileList;
+constinit std::string FileList;
 int FailedFileCount = 0;
 int DamagedFileCount = 0;
 

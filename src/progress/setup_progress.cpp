@@ -14,9 +14,9 @@ namespace quon::progress {
 
 DWORD ProgressThread = 0;
 int ProgressThreadsStarted = 0;
-std::shared_ptr<platform::TThreadEnd> ProgressThreadEnd;
-std::string PendingTitle;
-std::string PendingText;
+constinit std::shared_ptr<platform::TThreadEnd> ProgressThreadEnd;
+constinit std::string PendingTitle;
+constinit std::string PendingText;
 std::atomic<HWND> ProgressWindow{nullptr};
 std::atomic<HWND> StatusLabel{nullptr};
 std::atomic<HWND> ProgressBar{nullptr};

@@ -7,26 +7,28 @@
 
 namespace quon::state {
 
-std::string ProgName;
-std::string ProgCaption;
-std::string ProgNameLocal;
-std::string ProgVersion;
+// The setup's global objects are constinit wherever their type allows: the compiler lays them out in the
+// image instead of code that builds them at start-up (only their destruction at exit is registered).
+constinit std::string ProgName;
+constinit std::string ProgCaption;
+constinit std::string ProgNameLocal;
+constinit std::string ProgVersion;
 int ProgVersionMajor = -1;
 int ProgVersionMinor = -1;
 
 LCID UserLcid = 0;
 bool RussianUi = false;
 
-std::unique_ptr<platform::TRegistry> SettingsRegistry;
+constinit std::unique_ptr<platform::TRegistry> SettingsRegistry;
 bool AdminRights = true;
 
-std::string InstallDir;
-std::string StartupDir;
-std::string CommonDesktopDir;
-std::string CommonProgramsDir;
-std::string UserProgramsDir;
-std::string CommonMenuDir;
-std::string UninstallKeyPath;
+constinit std::string InstallDir;
+constinit std::string StartupDir;
+constinit std::string CommonDesktopDir;
+constinit std::string CommonProgramsDir;
+constinit std::string UserProgramsDir;
+constinit std::string CommonMenuDir;
+constinit std::string UninstallKeyPath;
 
 void InitSharedState() {
     UserLcid = platform::UserDefaultLcid();

@@ -13,7 +13,7 @@ class EntryBackupTest : public ::testing::Test {
 protected:
     test::ScratchKey scratch;
     platform::TRegistry reg;
-    const std::vector<std::string> names = {"Text", "Number", "Odd", "Absent"};
+    const std::vector<std::string_view> names = {"Text", "Number", "Odd", "Absent"};
 };
 
 TEST_F(EntryBackupTest, PutsEveryValueBackAsItWasAndRemovesWhatWasNotThere) {
@@ -26,7 +26,8 @@ TEST_F(EntryBackupTest, PutsEveryValueBackAsItWasAndRemovesWhatWasNotThere) {
     ASSERT_TRUE(test::WriteRawString(HKEY_CURRENT_USER, key, "Other", "not listed"));
     const auto before = [&] {
         std::vector<test::RawValue> values;
-        for (const auto& name : names) values.push_back(test::ReadRaw(HKEY_CURRENT_USER, key, name));
+        for (const auto& name : names)
+            values.push_back(test::ReadRaw(HKEY_CURRENT_USER, key, std::string(name)));
         return values;
     }();
 
@@ -41,7 +42,7 @@ TEST_F(EntryBackupTest, PutsEveryValueBackAsItWasAndRemovesWhatWasNotThere) {
     reg.CloseKey();
 
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const auto after = test::ReadRaw(HKEY_CURRENT_USER, key, names[i]);
+        const auto after = test::ReadRaw(HKEY_CURRENT_USER, key, std::string(names[i]));
         EXPECT_EQ(after.exists, before[i].exists) << names[i];
         EXPECT_EQ(after.type, before[i].type) << names[i];
         EXPECT_EQ(after.data, before[i].data) << names[i];
