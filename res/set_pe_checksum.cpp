@@ -1,7 +1,7 @@
 // A build tool of the host: writes the checksum of a linked PE image into its optional header. The linker
-// sets one, but the steps after it (the resource section moved to a page) rewrite the file, and a stale
-// checksum is what reviewers' PE checkers and some loaders of drivers and services refuse. It runs last,
-// before any signing (which keeps the checksum right itself).
+// sets one, but the steps after it (the code and resource sections moved to a page) rewrite the file, and a
+// stale checksum is what reviewers' PE checkers and some loaders of drivers and services refuse. It runs
+// last, before any signing (which keeps the checksum right itself).
 //   set_pe_checksum EXE
 #include <cstdint>
 #include <cstdio>
