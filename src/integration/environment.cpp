@@ -14,6 +14,7 @@ namespace quon::integration {
 
 constinit std::string UserMenuDir;
 constinit std::string UserMenuDirRu;
+constinit std::string EarlierInstallDir;
 
 namespace {
 
@@ -102,8 +103,11 @@ bool DiscoverEnvironment(UserFolderCheck check) {
     InstallDir = programFiles + ProgName;
     DefaultFolder = InstallDir;
     AddBackslash(DefaultFolder);
-    const std::string existing = ExistingInstallFolder();
-    if (!existing.empty()) InstallDir = existing;
+    EarlierInstallDir = ExistingInstallFolder();
+    if (!EarlierInstallDir.empty()) {
+        InstallDir = EarlierInstallDir;
+        AddBackslash(EarlierInstallDir);
+    }
     AddBackslash(InstallDir);
     return true;
 }

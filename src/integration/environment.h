@@ -6,6 +6,8 @@ namespace quon::integration {
 
 extern std::string UserMenuDir;
 extern std::string UserMenuDirRu;
+// The folder of the installation that the uninstall entry names, with a final "\"; empty when there is none.
+extern std::string EarlierInstallDir;
 
 // When the per-user folders read from the registry are checked: at once, or by SettleUserFolders, which a
 // caller runs where it costs no time (a pause); until then no per-user folder and no menu folder is known.

@@ -26,6 +26,7 @@
 #include "platform/os/file_identity.h"
 #include "platform/os/file_links.h"
 #include "platform/os/file_system.h"
+#include "platform/os/held_folder.h"
 #include "platform/os/shell_link.h"
 #include "platform/os/system_info.h"
 #include "state/product_identity.h"
@@ -80,15 +81,6 @@ std::string LinkName(const char* entry, const std::string& builtIn) {
     return IsPlainFileName(name) ? name : builtIn;
 }
 
-// The link file for name in folder, or nothing when its resolved path would not lie in that folder itself.
-std::string LinkFileIn(const std::string& folder, const std::string& name) {
-    if (!IsFullPath(folder)) return {};  // its base was not found: no link lands under the current folder
-    std::string resolvedFolder = platform::FullPath(folder);
-    AddBackslash(resolvedFolder);
-    const std::string link = platform::FullPath(folder + name + ".lnk");
-    return LiesDirectlyIn(resolvedFolder, link) ? link : std::string();
-}
-
 // Nothing when the module could not be read for them (it has shown its message): an entry or a link is
 // never made without its name.
 std::optional<RegistrationTexts> LookUpTexts() {
@@ -98,6 +90,12 @@ std::optional<RegistrationTexts> LookUpTexts() {
     texts.productLink = LinkName(lang::entry::kProgName, state::ProgCaption);
     texts.description = lang::LangText(lang::entry::kProgDescr0, false);
     texts.uninstallLink = LinkName(lang::entry::kUninstall, "Uninstall " + state::ProgCaption);
+    // Two links never take one name: the product's keeps it, and the uninstaller's gives way.
+    for (const std::string& other : {lang::FallbackLangString(lang::entry::kUninstall),
+                                     "Uninstall " + state::ProgCaption, std::string("Uninstall")}) {
+        if (!text::EqualsIgnoringAsciiCase(texts.uninstallLink, texts.productLink)) break;
+        if (IsPlainFileName(other)) texts.uninstallLink = other;
+    }
     if (reads.Failed()) return std::nullopt;
     return texts;
 }
@@ -231,16 +229,92 @@ std::vector<PlannedLink> PlannedLinks(const RegistrationTexts& texts, bool deskt
     return links;
 }
 
-// Each link takes the place of the earlier one of its name in one step (CreateShortcut); one that cannot be
-// made does not keep the others from being made. The first that could not be made, or nothing.
-std::string MakeLinks(const std::vector<PlannedLink>& links, const std::string& description) {
+// Whether the file name in folder is one of the product's links: one that leads to the product or its
+// uninstaller, in this installation's folder or the earlier installation's.
+bool IsProductsLink(const platform::HeldFolder& folder, const std::string& name) {
+    std::string bytes;
+    // A link file is a few KB: a larger file is no link of the product's.
+    if (!platform::ReadFromStart(folder.OpenFile(name, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING), bytes,
+                                 64 * 1024))
+        return false;
+    const std::string target = platform::ShellLinkTarget(bytes);
+    const std::string targetFolder = ExtractFolder(target);
+    const std::string file = target.substr(targetFolder.size());
+    for (const std::string& installation : {state::InstallDir, EarlierInstallDir}) {
+        if (installation.empty() || targetFolder.empty() || !IsSameFolder(installation, targetFolder))
+            continue;
+        for (const std::string& own : {state::ProgName + ".exe", std::string("uninstall.exe")})
+            if (text::EqualsIgnoringAsciiCase(file, own)) return true;
+    }
+    return false;
+}
+
+// CreateShortcut in a held folder. A file already at name is replaced only when it is the product's, or when
+// anyEarlier is set (the product's own menu folder, where every file is the product's).
+bool CreateShortcutIn(const platform::HeldFolder& folder, const std::string& name, const std::string& target,
+                      const std::string& description, bool anyEarlier) {
+    if (!folder.IsHeld()) return false;  // its folder was not found: no link lands in the current folder
+    // The link is written whole under a name of its own beside its place, on disk, and then takes the place
+    // in one step: an earlier link of that name stays until then, and no link file is ever a part of one.
+    const std::string temp = payload::TemporaryName(name);
+    if (folder.RemoveStale(temp) != platform::StaleRemoval::kGone) return false;
+    platform::ShellLinkFields fields;
+    fields.path = target;
+    fields.workingDirectory = ExtractFolder(target);
+    fields.description = description;
+    fields.showCommand = SW_SHOW;
+    fields.iconPath = target;
+    fields.iconIndex = 0;
+    std::string bytes;
+    try {
+        bytes = platform::ShellLinkBytes(fields);
+    } catch (const platform::ComError&) {
+        return false;
+    }
+    bool written;
+    {
+        platform::unique_file file = folder.OpenFile(temp, GENERIC_WRITE, 0, CREATE_NEW);
+        written = platform::WriteAll(file, bytes.data(), bytes.size());
+        platform::BackgroundFlush flush(std::move(file));
+        written = flush.Finish() && written;
+    }
+    // What is there already gives way only when it is the product's: anything in the product's own menu
+    // folder, elsewhere a link to the product's files. Another product's link stays as it is.
+    const bool earlier = folder.Attributes(name) != INVALID_FILE_ATTRIBUTES;
+    if (written && (!earlier || anyEarlier || IsProductsLink(folder, name)) &&
+        folder.Rename(temp, name, earlier))
+        return true;
+    folder.RemoveStale(temp);
+    return false;
+}
+
+// The product's menu folder, made inside the held Programs folder when it is not there, and held.
+bool HoldMenuFolder(platform::HeldFolder& menu) {
+    const std::string menuFolder = StripBackslash(state::CommonMenuDir);
+    const std::string programs = ExtractFolder(menuFolder);
+    platform::HeldFolder parent;
+    std::string where;
+    return IsFullPath(programs) && HoldProductPlace(programs, parent) &&
+           parent.OpenChild(menuFolder.substr(programs.size()), true, menu, where, false) ==
+               platform::FolderCheck::kHeld;
+}
+
+// Each link takes the place of the earlier one of its name in one step (CreateShortcutIn); one that cannot be
+// made does not keep the others from being made. The first that could not be made, or nothing. The menu
+// folder stays held for the removal of what earlier links left.
+std::string MakeLinks(const std::vector<PlannedLink>& links, const std::string& description,
+                      platform::HeldFolder& menu) {
     // A menu folder whose base was not found would be relative to wherever the setup was started.
-    if (IsFullPath(state::CommonMenuDir)) platform::CreateFolder(state::CommonMenuDir);
+    HoldMenuFolder(menu);
+    platform::HeldFolder desktop;
     std::string failedLink;
     for (const PlannedLink& link : links) {
-        const std::string path = LinkFileIn(link.folder, link.name);
-        if (!CreateShortcut(link.target, path, description) && failedLink.empty())
-            failedLink = path.empty() ? link.folder + link.name + ".lnk" : path;
+        const bool inMenu = link.folder == state::CommonMenuDir;
+        if (!inMenu && !desktop.IsHeld()) HoldProductPlace(link.folder, desktop, true);
+        const platform::HeldFolder& folder = inMenu ? menu : desktop;
+        if (!CreateShortcutIn(folder, link.name + ".lnk", link.target, description, inMenu) &&
+            failedLink.empty())
+            failedLink = link.folder + link.name + ".lnk";
     }
     return failedLink;
 }
@@ -276,23 +350,14 @@ private:
 // product's menu folder holds (links under other names, a temporary link of a run that was ended) and the
 // per-user menu folders of older installations. Until then the product stays in the Start menu through the
 // earlier links. Results are not tested.
-void RemoveEarlierLinks(const std::vector<PlannedLink>& links) {
-    using state::CommonMenuDir;
+void RemoveEarlierLinks(const std::vector<PlannedLink>& links, const platform::HeldFolder& menu) {
     try {
-        if (IsFullPath(CommonMenuDir)) {
-            const MenuLinks own(links);
-            for (const std::string& name : platform::ListMatchingNames(CommonMenuDir + "*")) {
-                if (name == "." || name == ".." || own.Holds(CommonMenuDir, name)) continue;
-                const std::string path = CommonMenuDir + name;
-                if (platform::IsExistingFolder(path))
-                    DeleteFolder(path);
-                else
-                    platform::RemoveStaleFile(path);
-            }
-        }
+        const MenuLinks own(links);
+        for (const std::string& name : menu.Names())
+            if (!own.Holds(state::CommonMenuDir, name)) menu.RemoveTree(name);
         // Without an all-users Programs menu the product's menu folder is the user's own: it stays.
         for (const std::string& folder : {UserMenuDir, UserMenuDirRu})
-            if (!IsSameFolder(folder, CommonMenuDir)) DeleteFolder(folder);
+            if (!IsSameFolder(folder, state::CommonMenuDir)) DeleteFolder(folder);
     } catch (const platform::Error&) {
         // What is left names the earlier installation's files, which are there; the next run removes it.
     }
@@ -329,14 +394,15 @@ bool RegisterProduct(bool desktopShortcut, int missingFiles) {
     if (!WriteUninstallEntry(entryKey, texts->displayName)) return false;
     const std::vector<PlannedLink> links = PlannedLinks(*texts, desktopShortcut);
     std::string failedLink;
+    platform::HeldFolder menu;
     try {
-        failedLink = MakeLinks(links, texts->description);
+        failedLink = MakeLinks(links, texts->description, menu);
     } catch (const platform::Error&) {
         failedLink = CommonMenuDir;  // no text for a link's name
     } catch (const std::bad_alloc&) {
         failedLink = CommonMenuDir;  // no memory: a failure of this step, reported as the others
     }
-    if (failedLink.empty()) RemoveEarlierLinks(links);
+    if (failedLink.empty()) RemoveEarlierLinks(links, menu);
     OpenSettingsKey();  // left open for the next user of the accessor
     if (!failedLink.empty()) {
         ReportFailedLink(failedLink);
@@ -350,51 +416,40 @@ void RemoveAutoStart() {
     try {
         // Without a known Startup folder there is no link of ours to remove; nor is there in a folder that is
         // no longer the user's own (a link put on the way since it was found).
-        if (!IsFullPath(StartupDir)) return;
-        const std::string link = StartupDir + ProgName + ".lnk";
-        if (!IsInPlaceOfProductNames(link) || !platform::IsExistingFile(link)) return;
+        platform::HeldFolder startup;
+        if (!IsFullPath(StartupDir) || !HoldProductPlace(StartupDir, startup)) return;
+        const std::string link = ProgName + ".lnk";
+        if (!startup.IsExistingFile(link)) return;
         // Removed as itself: a link named so goes, never what it leads to.
-        if (platform::RemoveStaleFile(link) != platform::StaleRemoval::kGone)
-            throw platform::FileError("Cannot delete " + link);
+        if (startup.RemoveStale(link) != platform::StaleRemoval::kGone)
+            throw platform::FileError("Cannot delete " + StartupDir + link);
     } catch (const platform::FileError&) {
         ShowWarning("Can't handle Startup System!", "Нет доступа к системе автозапуска!");
     }
 }
 
 bool CreateShortcut(const std::string& target, const std::string& linkFile, const std::string& description) {
-    if (!IsFullPath(linkFile)) return false;  // its folder was not found: no link lands in the current folder
-    // The link is written whole under a name of its own beside its place, on disk, and then takes the place
-    // in one step: an earlier link of that name stays until then, and no link file is ever a part of one.
-    const std::string temp = payload::TemporaryName(linkFile);
-    if (platform::RemoveStaleFile(temp) != platform::StaleRemoval::kGone) return false;
-    platform::ShellLinkFields fields;
-    fields.path = target;
-    fields.workingDirectory = ExtractFolder(target);
-    fields.description = description;
-    fields.showCommand = SW_SHOW;
-    fields.iconPath = target;
-    fields.iconIndex = 0;
-    try {
-        platform::SaveShellLink(fields, temp);
-    } catch (const platform::ComError&) {
-        platform::RemoveStaleFile(temp);
-        return false;
-    }
-    platform::BackgroundFlush flush(platform::OpenFile(temp, GENERIC_WRITE, FILE_SHARE_READ, OPEN_EXISTING));
-    if (!flush.Finish() || !platform::MoveFileReplacing(temp, linkFile)) {
-        platform::RemoveStaleFile(temp);
-        return false;
-    }
-    return true;
+    if (!IsFullPath(linkFile)) return false;
+    const std::string folderPath = ExtractFolder(linkFile);
+    platform::HeldFolder folder;
+    HoldProductPlace(folderPath, folder, true);
+    return CreateShortcutIn(folder, linkFile.substr(folderPath.size()), target, description,
+                            IsSameFolder(folderPath, state::CommonMenuDir));
 }
 
 bool DeleteFolder(const std::string& path) {
     // A relative path would name a folder under the current one, which is not ours to delete; nor is one
     // outside the places of the product's names, or reached through a link. A link at path itself goes as
     // itself, and a link inside it too: nothing is deleted where a link leads.
-    if (!IsFullPath(path) || !platform::IsExistingFolder(path) || !IsInPlaceOfProductNames(path))
-        return false;
-    return platform::DeleteFolderTree(StripBackslash(path));
+    if (!IsFullPath(path)) return false;
+    const std::string folder = StripBackslash(platform::FullPath(path));
+    const std::string parentPath = ExtractFolder(folder);
+    const std::string name = folder.substr(parentPath.size());
+    platform::HeldFolder parent;
+    if (name.empty() || !HoldProductPlace(parentPath, parent)) return false;
+    const DWORD attributes = parent.Attributes(name);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+           parent.RemoveTree(name);
 }
 
 std::string FormatInstallDate() {

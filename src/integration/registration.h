@@ -15,11 +15,14 @@ extern const char* const ProductWebAddress;
 bool RegisterProduct(bool desktopShortcut, int missingFiles = 0);
 void RemoveAutoStart();
 // A link with the target's folder as working directory, no arguments, show command SW_SHOW and the target as
-// its icon, saved under a temporary name beside linkFile and then renamed over it: an earlier link of that
-// name is replaced in one step, or stays as it was. False when it could not be saved, or when linkFile is
-// not a full path.
+// its icon, written under a temporary name beside linkFile and then renamed over it, all inside its folder
+// held from the place the system names above it (the user's profile, the all-users Programs or Desktop
+// folder): an earlier file of that name is replaced in one step when it is the product's (any file in the
+// product's menu folder, elsewhere a link to the product's files), and otherwise stays as it was. False when
+// it could not be made, or when linkFile is not a full path in one of those places.
 bool CreateShortcut(const std::string& target, const std::string& linkFile, const std::string& description);
-// Deletes a folder with its content; false when path is not a full path naming an existing folder.
+// Deletes a folder with its content through handles, in the places of the product's names only; false when
+// path is not a full path naming an existing folder there, or when something of it stays.
 bool DeleteFolder(const std::string& path);
 // Today's local date as YYYYMMDD.
 std::string FormatInstallDate();

@@ -31,16 +31,23 @@ bool IsOwnUserFolder(const std::string& folder) {
     return !profile.empty() && !resolved.empty() && IsBelowThroughNoLink(profile, resolved);
 }
 
-bool IsInPlaceOfProductNames(const std::string& path) {
-    const std::string resolved = ResolvedFolder(path);
+bool HoldProductPlace(const std::string& folder, platform::HeldFolder& held, bool desktopToo) {
+    using namespace state;
+    const std::string resolved = ResolvedFolder(folder);
     if (resolved.empty()) return false;
-    const std::string folder = ExtractFolder(StripBackslash(resolved));
-    const std::string profile = ResolvedFolder(platform::UserProfileFolder());
-    // Inside the profile only the way from the profile counts, whatever else names the folder.
-    if (!profile.empty() && LiesWithin(profile, folder)) return IsBelowThroughNoLink(profile, folder);
-    const std::string programs = ResolvedFolder(state::CommonProgramsDir);
-    return !programs.empty() &&
-           (text::EqualsIgnoringAsciiCase(folder, programs) || IsBelowThroughNoLink(programs, folder));
+    std::string base = ResolvedFolder(platform::UserProfileFolder());
+    if (base.empty() || !LiesWithin(base, resolved)) {
+        base.clear();
+        for (const std::string& named : {CommonProgramsDir, desktopToo ? CommonDesktopDir : std::string()}) {
+            const std::string place = ResolvedFolder(named);
+            if (!place.empty() &&
+                (text::EqualsIgnoringAsciiCase(place, resolved) || LiesWithin(place, resolved)))
+                base = place;
+        }
+    }
+    std::string where;
+    return !base.empty() &&
+           platform::HeldFolder::Open(resolved, held, where, base) == platform::FolderCheck::kHeld;
 }
 
 }  // namespace quon::integration

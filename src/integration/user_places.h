@@ -5,14 +5,17 @@
 #pragma once
 #include <string>
 
+#include "platform/os/held_folder.h"
+
 namespace quon::integration {
 
 // True when folder lies inside the user's profile folder and no name from there down to it, its own
 // included, is a link.
 bool IsOwnUserFolder(const std::string& folder);
-// True when the name at path (a full path) is in a place of the product's names: its folder is one of the
-// user's own (above), or the all-users Programs folder that the machine's registry named (CommonProgramsDir)
-// or a folder inside it reached through no link. The name itself may be a link, to be removed as itself.
-bool IsInPlaceOfProductNames(const std::string& path);
+// Holds folder, walked from the folder that the system names above it: the user's profile folder where it
+// lies inside it (only the way from the profile counts, whatever else names the folder), else the all-users
+// Programs folder, or the all-users Desktop where desktopToo is set. False when it lies in none of them or
+// the way from there leads elsewhere.
+bool HoldProductPlace(const std::string& folder, platform::HeldFolder& held, bool desktopToo = false);
 
 }  // namespace quon::integration

@@ -577,12 +577,24 @@ TEST_F(RegistrationTest, OldMenuFoldersAreNotMovedToTheRecycleBin) {
         << "the deleted folder is in the Recycle Bin";
 }
 
-TEST_F(RegistrationTest, CreateShortcutReplacesALinkAndNeedsItsFolder) {
+TEST_F(RegistrationTest, CreateShortcutReplacesOnlyTheProductsLinkAndNeedsItsFolder) {
     const std::string link = scratch.path() + "Desktop\\x.lnk";
-    ASSERT_TRUE(test::WriteFileBytes(link, "not a link"));
     EXPECT_TRUE(CreateShortcut(InstallDir + "quon.exe", link, "d"));
     EXPECT_EQ(test::ReadLink(link).path, InstallDir + "quon.exe");
     EXPECT_FALSE(test::FileExists(link + "0"));
+    // A link to the product's files gives way; another product's file of that name stays as it is.
+    EXPECT_TRUE(CreateShortcut(InstallDir + "uninstall.exe", link, "d"));
+    EXPECT_EQ(test::ReadLink(link).path, InstallDir + "uninstall.exe");
+    const std::string others = scratch.path() + "Desktop\\other.lnk";
+    for (const char* bytes : {"not a link", ""}) {
+        ASSERT_TRUE(test::WriteFileBytes(others, bytes));
+        EXPECT_FALSE(CreateShortcut(InstallDir + "quon.exe", others, "d"));
+        EXPECT_EQ(test::ReadFileBytes(others), bytes);
+        EXPECT_FALSE(test::FileExists(others + "0"));
+    }
+    ASSERT_TRUE(::DeleteFileA(others.c_str()));
+    ASSERT_TRUE(::DeleteFileA(link.c_str()));
+    EXPECT_TRUE(CreateShortcut(InstallDir + "quon.exe", link, "d"));
     // An earlier link that cannot be replaced (another program holds it open) stays whole, and so does the
     // folder.
     const std::string earlier = test::ReadFileBytes(link);
@@ -595,6 +607,29 @@ TEST_F(RegistrationTest, CreateShortcutReplacesALinkAndNeedsItsFolder) {
     EXPECT_EQ(NamesIn(scratch.path() + "Desktop\\"), std::vector<std::string>{"x.lnk"});
     EXPECT_FALSE(CreateShortcut(InstallDir + "quon.exe", scratch.path() + "NoSuchFolder\\x.lnk", "d"));
     EXPECT_FALSE(test::DirExists(scratch.path() + "NoSuchFolder"));
+}
+
+// A module in a language folder that a standard user made names both links "Other": another product's
+// Other.lnk on the all-users Desktop stays as it was and that link is reported; the product's menu link takes
+// the name, and the uninstaller's gives way to the built-in one.
+TEST_F(RegistrationTest, AnotherProductsLinkStaysAndTwoLinksNeverShareAName) {
+    const std::string others = CommonDesktopDir + "Other.lnk";
+    ASSERT_TRUE(CreateShortcut("C:\\Apps\\Other\\other.exe", others, "another product"));
+    const std::string before = test::ReadFileBytes(others);
+    std::string module = kModule;
+    for (const std::string from : {"Quon Player", "Uninstall the program"})
+        module.replace(module.find(from), from.size(), "Other");
+    lang::CloseLanguageFile();
+    ASSERT_TRUE(test::WriteFileBytes(InstallDir + "language\\english.lng", module));
+    lang::ResetLanguageState();
+    ASSERT_TRUE(lang::LoadLanguage());
+
+    EXPECT_FALSE(RegisterProduct(true));
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, "Can't create the shortcut " + others + ".");
+    EXPECT_EQ(test::ReadFileBytes(others), before);
+    ExpectLink(CommonMenuDir + "Other.lnk", InstallDir + "Quon.exe");
+    ExpectLink(CommonMenuDir + "Uninstall Quon.lnk", InstallDir + "uninstall.exe");
 }
 
 // RemoveAutoStart

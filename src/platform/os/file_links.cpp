@@ -10,9 +10,8 @@
 namespace quon::platform {
 namespace {
 
-// Windows XP has neither call; it has no links to files either, and a junction there shows its attribute.
+// Windows XP lacks the call; it has no links to files either, and a junction there shows its attribute.
 using GetFinalPathFn = DWORD(WINAPI*)(HANDLE, LPWSTR, DWORD, DWORD);
-using SetFileInformationFn = BOOL(WINAPI*)(HANDLE, FILE_INFO_BY_HANDLE_CLASS, LPVOID, DWORD);
 
 template <typename Fn>
 Fn Kernel32Function(const char* name) {
@@ -117,33 +116,6 @@ bool IsLinkOnTheWay(const std::string& folder, const std::string& path) {
         if (IsRedirected(path.substr(0, end))) return true;
         if (end == std::string::npos || end + 1 == path.size()) return false;
     }
-}
-
-StaleRemoval RemoveStaleFile(const std::string& path) {
-    const std::wstring wide = Wide(path);
-    const unique_file file = OpenExisting(wide, DELETE | FILE_READ_ATTRIBUTES, FILE_FLAG_OPEN_REPARSE_POINT);
-    if (!file) {
-        const DWORD error = ::GetLastError();
-        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return StaleRemoval::kGone;
-        return StaleRemoval::kFailed;
-    }
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!::GetFileInformationByHandle(file.get(), &info)) return StaleRemoval::kFailed;
-    if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return StaleRemoval::kLeadsElsewhere;
-    // Opened as itself, a link is at its own place; where the system opened the target instead (Wine does),
-    // removing it would remove the target.
-    if (!IsAtOwnPlace(file.get(), wide)) return StaleRemoval::kLeadsElsewhere;
-    static const SetFileInformationFn setInformation =
-        Kernel32Function<SetFileInformationFn>("SetFileInformationByHandle");
-    if (setInformation) {
-        FILE_DISPOSITION_INFO disposition{TRUE};
-        if (!setInformation(file.get(), FileDispositionInfo, &disposition, sizeof disposition))
-            return StaleRemoval::kFailed;
-        return StaleRemoval::kGone;  // the name goes when the handle closes, here
-    }
-    return QUON_FALLIBLE("DeleteFileW(stale)", FALSE, ERROR_ACCESS_DENIED, ::DeleteFileW(wide.c_str()))
-               ? StaleRemoval::kGone
-               : StaleRemoval::kFailed;
 }
 
 }  // namespace quon::platform

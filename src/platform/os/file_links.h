@@ -20,10 +20,9 @@ bool IsRedirected(const std::string& path);
 // count.
 bool IsLinkOnTheWay(const std::string& folder, const std::string& path);
 
+// What removing a name left there as itself gives: kGone when nothing is there any more (or nothing was);
+// kLeadsElsewhere when the name cannot be removed without touching another place (a folder, or a link that
+// opens its target); kFailed when the removal was refused.
 enum class StaleRemoval { kGone, kLeadsElsewhere, kFailed };
-// Removes a file left under path as itself: a link goes, never what it leads to. kGone when nothing is
-// there any more (or nothing was); kLeadsElsewhere when the name cannot be removed without touching another
-// place (a folder, or a link that opens its target); kFailed when the removal was refused.
-StaleRemoval RemoveStaleFile(const std::string& path);
 
 }  // namespace quon::platform

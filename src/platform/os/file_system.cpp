@@ -3,7 +3,6 @@
 #include <new>
 
 #include "platform/os/fault_injection.h"
-#include "platform/os/file_links.h"
 #include "platform/os/wide_text.h"
 
 namespace quon::platform {
@@ -35,67 +34,6 @@ std::optional<std::uint64_t> FileSize(const std::string& path) {
 bool CreateFolder(const std::string& path) {
     return QUON_FALLIBLE("CreateDirectoryW", FALSE, ERROR_PATH_NOT_FOUND,
                          ::CreateDirectoryW(Wide(path).c_str(), nullptr)) != FALSE;
-}
-
-namespace {
-
-// What a folder lists as a link: a name-surrogate reparse point, or one whose tag is not known.
-bool IsListedAsLink(const WIN32_FIND_DATAW& found) {
-    return (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
-           (found.dwReserved0 == 0 || IsLinkReparseTag(found.dwReserved0));
-}
-
-bool RemoveFolderName(const std::wstring& path) {
-    return QUON_FALLIBLE("RemoveDirectoryW(tree)", FALSE, ERROR_ACCESS_DENIED,
-                         ::RemoveDirectoryW(path.c_str())) != FALSE;
-}
-
-// Removes the entry at path (no final "\") as its folder lists it. A file goes as itself, and only where
-// opening it reaches the name itself (Wine deletes the target of a link to a file by its name). A link to
-// a folder is removed as a folder name, which Windows does without touching what it leads to (Wine
-// refuses); a folder goes with its content.
-bool DeleteEntry(const std::wstring& path, const WIN32_FIND_DATAW& entry) {
-    const std::string name = Utf8(path);
-    if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        if (IsRedirected(name)) return false;
-        // A read-only file goes all the same, as the shell's delete removes it.
-        if (entry.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
-            ::SetFileAttributesW(path.c_str(),
-                                 entry.dwFileAttributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
-        return RemoveStaleFile(name) == StaleRemoval::kGone;
-    }
-    if (IsListedAsLink(entry) || IsRedirected(name)) return RemoveFolderName(path);
-    bool removed = true;
-    WIN32_FIND_DATAW found{};
-    const unique_hfind find(QUON_FALLIBLE("FindFirstFileW(tree)", INVALID_HANDLE_VALUE, ERROR_ACCESS_DENIED,
-                                          ::FindFirstFileW((path + L"\\*").c_str(), &found)));
-    if (!find) return false;
-    do {
-        const std::wstring child = found.cFileName;
-        if (child == L"." || child == L"..") continue;
-        removed = DeleteEntry(path + L"\\" + child, found) && removed;
-    } while (::FindNextFileW(find.get(), &found));
-    if (entry.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
-        ::SetFileAttributesW(path.c_str(),
-                             entry.dwFileAttributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
-    return RemoveFolderName(path) && removed;
-}
-
-}  // namespace
-
-bool DeleteFolderTree(const std::string& path) {
-    std::wstring folder = Wide(path);
-    while (folder.size() > 3 && folder.back() == L'\\') folder.pop_back();
-    WIN32_FIND_DATAW entry{};
-    {
-        // The folder as its parent lists it, so that a link is seen as one.
-        const unique_hfind find(QUON_FALLIBLE("FindFirstFileW(tree)", INVALID_HANDLE_VALUE,
-                                              ERROR_PATH_NOT_FOUND,
-                                              ::FindFirstFileW(folder.c_str(), &entry)));
-        if (!find) return false;
-    }
-    if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
-    return DeleteEntry(folder, entry);
 }
 
 unique_file OpenFile(const std::string& path, DWORD access, DWORD share, DWORD disposition) {
@@ -160,18 +98,6 @@ bool WriteAll(const unique_file& file, const void* data, std::size_t size) {
 
 bool RemoveFile(const std::string& path) {
     return QUON_FALLIBLE("DeleteFileW", FALSE, ERROR_ACCESS_DENIED, ::DeleteFileW(Wide(path).c_str())) !=
-           FALSE;
-}
-
-bool MoveFileReplacing(const std::string& from, const std::string& to) {
-    return QUON_FALLIBLE("MoveFileExW(replace)", FALSE, ERROR_SHARING_VIOLATION,
-                         ::MoveFileExW(Wide(from).c_str(), Wide(to).c_str(),
-                                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) != FALSE;
-}
-
-bool MoveFileToNewName(const std::string& from, const std::string& to) {
-    return QUON_FALLIBLE("MoveFileExW(new)", FALSE, ERROR_ACCESS_DENIED,
-                         ::MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_WRITE_THROUGH)) !=
            FALSE;
 }
 

@@ -22,9 +22,6 @@ DWORD FileAttributes(const std::string& path);
 std::optional<std::uint64_t> FileSize(const std::string& path);
 // Creates one folder (its parent must exist); false when it could not be made, also when it already exists.
 bool CreateFolder(const std::string& path);
-// Deletes a folder with everything in it, permanently. A link in it, or the folder itself if it is one, is
-// removed as itself: nothing is removed from where a link leads. True when every name was removed.
-bool DeleteFolderTree(const std::string& path);
 
 // Opens (or creates) a file with normal attributes; no handle when that fails.
 unique_file OpenFile(const std::string& path, DWORD access, DWORD share, DWORD disposition);
@@ -38,10 +35,6 @@ bool ReadAt(const unique_file& file, LONG offset, void* bytes, DWORD size);
 // take part of a write and still report success: the count decides.
 bool WriteAll(const unique_file& file, const void* data, std::size_t size);
 bool RemoveFile(const std::string& path);
-// Puts from in place of to in one step, replacing it, written through to the disk.
-bool MoveFileReplacing(const std::string& from, const std::string& to);
-// Gives from the name to in one step, written through to the disk; false when something is already there.
-bool MoveFileToNewName(const std::string& from, const std::string& to);
 
 // The names that match pattern (a folder and a wildcard name), in the order the system lists them.
 std::vector<std::string> ListMatchingNames(const std::string& pattern);

@@ -1,171 +1,20 @@
 #include "platform/os/held_folder.h"
 
-#include <winternl.h>
-
 #include <cstring>
 #include <vector>
 
 #include "platform/os/fault_injection.h"
 #include "platform/os/folder_rights.h"
+#include "platform/os/native_files.h"
 #include "platform/os/wide_text.h"
 
 namespace quon::platform {
 
 std::function<void(const std::string& folder)> AfterFolderCheck;
 
+using namespace native;
+
 namespace {
-
-// The native calls that open and change a file relative to an open folder: all there since NT 4, and the
-// only way to do so on XP. ntdll is in every process; it is asked, never loaded.
-using NtCreateFileFn = NTSTATUS(NTAPI*)(PHANDLE, ACCESS_MASK, POBJECT_ATTRIBUTES, PIO_STATUS_BLOCK,
-                                        PLARGE_INTEGER, ULONG, ULONG, ULONG, ULONG, PVOID, ULONG);
-using NtInformationFn = NTSTATUS(NTAPI*)(HANDLE, PIO_STATUS_BLOCK, PVOID, ULONG, FILE_INFORMATION_CLASS);
-using StatusToErrorFn = ULONG(NTAPI*)(NTSTATUS);
-using NtQueryDirectoryFn = NTSTATUS(NTAPI*)(HANDLE, HANDLE, PVOID, PVOID, PIO_STATUS_BLOCK, PVOID, ULONG,
-                                            FILE_INFORMATION_CLASS, BOOLEAN, PUNICODE_STRING, BOOLEAN);
-
-struct Native {
-    NtCreateFileFn createFile = nullptr;
-    NtInformationFn queryInformation = nullptr;
-    NtInformationFn setInformation = nullptr;
-    StatusToErrorFn statusToError = nullptr;
-    NtQueryDirectoryFn queryDirectory = nullptr;
-};
-
-template <typename Fn>
-Fn NtdllFunction(HMODULE ntdll, const char* name) {
-    return reinterpret_cast<Fn>(reinterpret_cast<void*>(::GetProcAddress(ntdll, name)));
-}
-
-const Native& Ntdll() {
-    static const Native native = [] {
-        Native n;
-        const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
-        if (!ntdll) return n;
-        n.createFile = NtdllFunction<NtCreateFileFn>(ntdll, "NtCreateFile");
-        n.queryInformation = NtdllFunction<NtInformationFn>(ntdll, "NtQueryInformationFile");
-        n.setInformation = NtdllFunction<NtInformationFn>(ntdll, "NtSetInformationFile");
-        n.statusToError = NtdllFunction<StatusToErrorFn>(ntdll, "RtlNtStatusToDosError");
-        n.queryDirectory = NtdllFunction<NtQueryDirectoryFn>(ntdll, "NtQueryDirectoryFile");
-        return n;
-    }();
-    return native;
-}
-
-constexpr NTSTATUS kAccessDenied = static_cast<NTSTATUS>(0xC0000022L);
-constexpr NTSTATUS kNameNotFound = static_cast<NTSTATUS>(0xC0000034L);
-constexpr NTSTATUS kPathNotFound = static_cast<NTSTATUS>(0xC000003AL);
-constexpr NTSTATUS kNotADirectory = static_cast<NTSTATUS>(0xC0000103L);
-constexpr NTSTATUS kNotImplemented = static_cast<NTSTATUS>(0xC0000002L);
-
-// The status as the thread's last error, for callers that read it as after a Win32 call.
-NTSTATUS Reported(NTSTATUS status) {
-    if (!NT_SUCCESS(status) && Ntdll().statusToError) ::SetLastError(Ntdll().statusToError(status));
-    return status;
-}
-
-bool IsMissing(NTSTATUS status) { return status == kNameNotFound || status == kPathNotFound; }
-
-constexpr NTSTATUS kNameInvalid = static_cast<NTSTATUS>(0xC0000033L);
-
-// Opens name inside the folder root with exactly these options. A name is one name, never a path below root.
-NTSTATUS OpenNative(const char* site, HANDLE root, const std::wstring& name, ACCESS_MASK access, ULONG share,
-                    ULONG disposition, ULONG options, unique_file& opened, PSECURITY_DESCRIPTOR descriptor) {
-    (void)site;  // named for the fault injection only
-    opened.reset();
-    const Native& nt = Ntdll();
-    if (!nt.createFile) return Reported(kNotImplemented);
-    if (name.find_first_of(L"\\/") != std::wstring::npos) return Reported(kNameInvalid);
-    UNICODE_STRING text;
-    text.Buffer = const_cast<PWSTR>(name.c_str());
-    text.Length = static_cast<USHORT>(name.size() * sizeof(wchar_t));
-    text.MaximumLength = text.Length;
-    OBJECT_ATTRIBUTES attributes;
-    InitializeObjectAttributes(&attributes, &text, OBJ_CASE_INSENSITIVE, root, descriptor);
-    IO_STATUS_BLOCK io{};
-    HANDLE handle = nullptr;
-    const NTSTATUS status = QUON_FALLIBLE(
-        site, kAccessDenied, ERROR_ACCESS_DENIED,
-        nt.createFile(&handle, access | SYNCHRONIZE, &attributes, &io, nullptr, FILE_ATTRIBUTE_NORMAL, share,
-                      disposition, options | FILE_SYNCHRONOUS_IO_NONALERT, nullptr, 0));
-    if (NT_SUCCESS(status)) opened.reset(handle);
-    return Reported(status);
-}
-
-// Opens name inside the folder root as itself: a link is opened, not what it leads to.
-NTSTATUS OpenRelative(const char* site, HANDLE root, const std::wstring& name, ACCESS_MASK access,
-                      ULONG share, ULONG disposition, ULONG options, unique_file& opened,
-                      PSECURITY_DESCRIPTOR descriptor = nullptr) {
-    return OpenNative(site, root, name, access, share, disposition, options | FILE_OPEN_REPARSE_POINT, opened,
-                      descriptor);
-}
-
-NTSTATUS QueryInformation(const char* site, HANDLE handle, void* buffer, ULONG size,
-                          FILE_INFORMATION_CLASS kind) {
-    (void)site;
-    const Native& nt = Ntdll();
-    if (!nt.queryInformation) return Reported(kNotImplemented);
-    IO_STATUS_BLOCK io{};
-    return Reported(QUON_FALLIBLE(site, kAccessDenied, ERROR_ACCESS_DENIED,
-                                  nt.queryInformation(handle, &io, buffer, size, kind)));
-}
-
-NTSTATUS SetInformation(const char* site, HANDLE handle, void* buffer, ULONG size,
-                        FILE_INFORMATION_CLASS kind) {
-    (void)site;
-    const Native& nt = Ntdll();
-    if (!nt.setInformation) return Reported(kNotImplemented);
-    IO_STATUS_BLOCK io{};
-    return Reported(QUON_FALLIBLE(site, kAccessDenied, ERROR_ACCESS_DENIED,
-                                  nt.setInformation(handle, &io, buffer, size, kind)));
-}
-
-// Where the open file or folder is on its volume ("\Apps\Quon"), as the system reports it: the place it
-// really reached, whatever the path that led there. Empty when that is not known.
-std::wstring PlaceOf(HANDLE handle) {
-    std::vector<unsigned char> buffer(sizeof(FILE_NAME_INFORMATION) + 4096 * sizeof(wchar_t));
-    if (!NT_SUCCESS(QueryInformation("NtQueryInformationFile(name)", handle, buffer.data(),
-                                     static_cast<ULONG>(buffer.size()), FileNameInformation)))
-        return {};
-    FILE_NAME_INFORMATION info{};
-    std::memcpy(&info, buffer.data(), sizeof info);
-    const std::size_t length = info.FileNameLength / sizeof(wchar_t);
-    if (length > 4096) return {};
-    std::wstring place(length, L'\0');
-    std::memcpy(place.data(), buffer.data() + offsetof(FILE_NAME_INFORMATION, FileName),
-                length * sizeof(wchar_t));
-    while (place.size() > 1 && place.back() == L'\\') place.pop_back();
-    return place;
-}
-
-std::wstring PlaceInside(const std::wstring& folder, const std::wstring& name) {
-    return folder.empty() || folder.back() != L'\\' ? folder + L'\\' + name : folder + name;
-}
-
-bool SamePlace(const std::wstring& a, const std::wstring& b) {
-    return !a.empty() &&
-           ::CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, a.c_str(), static_cast<int>(a.size()),
-                            b.c_str(), static_cast<int>(b.size())) == CSTR_EQUAL;
-}
-
-// The attributes and reparse tag of an open file; false when they cannot be queried.
-bool AttributesOf(HANDLE handle, FILE_ATTRIBUTE_TAG_INFORMATION& info) {
-    info = {};
-    return NT_SUCCESS(QueryInformation("NtQueryInformationFile(attributes)", handle, &info, sizeof info,
-                                       FileAttributeTagInformation));
-}
-
-bool IsLink(const FILE_ATTRIBUTE_TAG_INFORMATION& info) {
-    return (info.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && IsLinkReparseTag(info.ReparseTag);
-}
-
-// Opened inside the folder, checked and not held: the folders on the way share everything with everybody.
-constexpr ACCESS_MASK kWayAccess = FILE_TRAVERSE | FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES;
-constexpr ULONG kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-// The held folder: files are made in it and it is listed, and nobody renames or removes it meanwhile.
-constexpr ACCESS_MASK kHeldAccess = kWayAccess | FILE_ADD_FILE | FILE_ADD_SUBDIRECTORY;
-constexpr ULONG kHeldShare = FILE_SHARE_READ | FILE_SHARE_WRITE;
-constexpr ULONG kFolderOptions = FILE_DIRECTORY_FILE | FILE_OPEN_FOR_BACKUP_INTENT;
 
 // The head of FILE_BOTH_DIR_INFORMATION, up to its names.
 struct BothDirectoryEntry {
@@ -186,8 +35,7 @@ constexpr auto kBothDirectoryInformation = static_cast<FILE_INFORMATION_CLASS>(3
 // folder by its long name, whichever name it was opened by. The parent is listed through a handle of its
 // own, opened inside the open one.
 bool IsShortNameOf(HANDLE parent, const std::wstring& name, const std::wstring& longName) {
-    const Native& nt = Ntdll();
-    if (!nt.queryDirectory || name.size() > 12) return false;
+    if (name.size() > 12) return false;
     unique_file listing;
     if (!NT_SUCCESS(OpenRelative("NtCreateFile(listing)", parent, L"", FILE_LIST_DIRECTORY, kShareAll,
                                  FILE_OPEN, FILE_DIRECTORY_FILE, listing)))
@@ -197,11 +45,9 @@ bool IsShortNameOf(HANDLE parent, const std::wstring& name, const std::wstring& 
     mask.Buffer = const_cast<PWSTR>(name.c_str());
     mask.Length = static_cast<USHORT>(name.size() * sizeof(wchar_t));
     mask.MaximumLength = mask.Length;
-    IO_STATUS_BLOCK io{};
-    if (!NT_SUCCESS(Reported(QUON_FALLIBLE("NtQueryDirectoryFile", kAccessDenied, ERROR_ACCESS_DENIED,
-                                           nt.queryDirectory(listing.get(), nullptr, nullptr, nullptr, &io,
-                                                             buffer.data(), static_cast<ULONG>(buffer.size()),
-                                                             kBothDirectoryInformation, TRUE, &mask, TRUE)))))
+    if (!NT_SUCCESS(QueryDirectory("NtQueryDirectoryFile", listing.get(), buffer.data(),
+                                   static_cast<ULONG>(buffer.size()), kBothDirectoryInformation, true, &mask,
+                                   true)))
         return false;
     BothDirectoryEntry entry{};
     std::memcpy(&entry, buffer.data(), sizeof entry);
@@ -218,12 +64,12 @@ bool IsShortNameOf(HANDLE parent, const std::wstring& name, const std::wstring& 
 
 // One folder inside an open one, checked: not a link, and at the place its parent's place and its name say.
 FolderCheck OpenInside(HANDLE parent, const std::wstring& parentPlace, const std::wstring& name, bool hold,
-                       bool create, unique_file& opened, std::wstring& place) {
+                       bool create, unique_file& opened, std::wstring& place, bool productRights = true) {
     NTSTATUS status;
     if (create) {
-        const unique_hlocal descriptor = ProductFolderDescriptor();
+        const unique_hlocal descriptor = productRights ? ProductFolderDescriptor() : unique_hlocal();
         // Without the descriptor the folder would take the rights of the one above: it is not made at all.
-        if (!descriptor) return FolderCheck::kFailed;
+        if (productRights && !descriptor) return FolderCheck::kFailed;
         status = OpenRelative("NtCreateFile(folder)", parent, name, hold ? kHeldAccess : kWayAccess,
                               hold ? kHeldShare : kShareAll, FILE_OPEN_IF, kFolderOptions, opened,
                               descriptor.get());
@@ -286,21 +132,34 @@ std::string WithFinalBackslash(std::string path) {
 
 }  // namespace
 
-FolderCheck HeldFolder::Open(const std::string& folder, HeldFolder& held, std::string& where) {
+FolderCheck HeldFolder::Open(const std::string& folder, HeldFolder& held, std::string& where,
+                             const std::string& base) {
     held.Release();
     where.clear();
-    std::wstring root;
-    std::vector<std::wstring> names;
+    std::wstring root, baseRoot;
+    std::vector<std::wstring> names, baseNames;
     if (!SplitFromRoot(Wide(folder), root, names)) return FolderCheck::kFailed;
+    // The base's names are the first of the folder's; the walk checks only those after them.
+    std::size_t first = 0;
+    if (!base.empty()) {
+        if (!SplitFromRoot(Wide(base), baseRoot, baseNames) || !SamePlace(root, baseRoot) ||
+            baseNames.size() > names.size())
+            return FolderCheck::kFailed;
+        for (; first < baseNames.size(); ++first)
+            if (!SamePlace(names[first], baseNames[first])) return FolderCheck::kFailed;
+    }
+    std::wstring walked = root;
+    for (std::size_t i = 0; i < first; ++i) walked += names[i] + L'\\';
+    const bool baseIsHeld = first > 0 && first == names.size();
     unique_file current(
         QUON_FALLIBLE("CreateFileW(volume root)", INVALID_HANDLE_VALUE, ERROR_PATH_NOT_FOUND,
-                      ::CreateFileW(root.c_str(), kWayAccess | SYNCHRONIZE, kShareAll, nullptr, OPEN_EXISTING,
+                      ::CreateFileW(walked.c_str(), (baseIsHeld ? kHeldAccess : kWayAccess) | SYNCHRONIZE,
+                                    baseIsHeld ? kHeldShare : kShareAll, nullptr, OPEN_EXISTING,
                                     FILE_FLAG_BACKUP_SEMANTICS, nullptr)));
     if (!current) return FolderCheck::kFailed;
     std::wstring place = PlaceOf(current.get());
     if (place.empty()) return FolderCheck::kFailed;
-    std::wstring walked = root;
-    for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t i = first; i < names.size(); ++i) {
         walked += names[i] + L'\\';
         unique_file next;
         std::wstring nextPlace;
@@ -321,14 +180,15 @@ FolderCheck HeldFolder::Open(const std::string& folder, HeldFolder& held, std::s
     return FolderCheck::kHeld;
 }
 
-FolderCheck HeldFolder::OpenChild(const std::string& name, bool create, HeldFolder& held,
-                                  std::string& where) const {
+FolderCheck HeldFolder::OpenChild(const std::string& name, bool create, HeldFolder& held, std::string& where,
+                                  bool productRights) const {
     held.Release();
     where = path_ + name + "\\";
     if (!handle_) return FolderCheck::kFailed;
     unique_file opened;
     std::wstring place;
-    const FolderCheck check = OpenInside(handle_.get(), place_, Wide(name), true, create, opened, place);
+    const FolderCheck check =
+        OpenInside(handle_.get(), place_, Wide(name), true, create, opened, place, productRights);
     if (check != FolderCheck::kHeld) return check;
     where.clear();
     held.handle_ = std::move(opened);
@@ -428,10 +288,8 @@ bool HeldFolder::Remove(const std::string& name) const {
     if (!NT_SUCCESS(OpenRelative("NtCreateFile(remove)", handle_.get(), Wide(name), DELETE, kShareAll,
                                  FILE_OPEN, FILE_NON_DIRECTORY_FILE, file)))
         return false;
-    FILE_DISPOSITION_INFORMATION disposition{TRUE};
     // The name goes when the handle closes, here.
-    return NT_SUCCESS(SetInformation("NtSetInformationFile(delete)", file.get(), &disposition,
-                                     sizeof disposition, FileDispositionInformation));
+    return MarkForDeletion(file.get());
 }
 
 StaleRemoval HeldFolder::RemoveStale(const std::string& name) const {
@@ -449,11 +307,7 @@ StaleRemoval HeldFolder::RemoveStale(const std::string& name) const {
     // removing it would remove the target.
     if (!IsLink(info) && !SamePlace(PlaceOf(file.get()), PlaceInside(place_, wide)))
         return StaleRemoval::kLeadsElsewhere;
-    FILE_DISPOSITION_INFORMATION disposition{TRUE};
-    return NT_SUCCESS(SetInformation("NtSetInformationFile(delete)", file.get(), &disposition,
-                                     sizeof disposition, FileDispositionInformation))
-               ? StaleRemoval::kGone
-               : StaleRemoval::kFailed;
+    return MarkForDeletion(file.get()) ? StaleRemoval::kGone : StaleRemoval::kFailed;
 }
 
 }  // namespace quon::platform

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/os/file_links.h"
 #include "platform/os/handles.h"
@@ -30,10 +31,15 @@ public:
     // Walks folder from its volume root ("C:\" or "\\server\share\"), each folder opened inside the one
     // before as itself, and holds the last one. On kLeadsElsewhere and kMissing, where names the folder
     // (with a final "\") that leads elsewhere or is missing.
-    static FolderCheck Open(const std::string& folder, HeldFolder& held, std::string& where);
+    // With a base (a folder that the system names, such as the user's profile, which folder lies in), the
+    // walk starts there: the base is opened by its path and only the names below it are checked.
+    static FolderCheck Open(const std::string& folder, HeldFolder& held, std::string& where,
+                            const std::string& base = {});
     // The same for the folder name inside this one, which is made first (with the product's rights) when it
     // is not there and create is set.
-    FolderCheck OpenChild(const std::string& name, bool create, HeldFolder& held, std::string& where) const;
+    // A folder made for links (productRights false) takes the rights of the one above it.
+    FolderCheck OpenChild(const std::string& name, bool create, HeldFolder& held, std::string& where,
+                          bool productRights = true) const;
 
     bool IsHeld() const { return static_cast<bool>(handle_); }
     // The folder as it was asked for, with a final "\".
@@ -54,8 +60,16 @@ public:
     bool Rename(const std::string& from, const std::string& to, bool replace) const;
     // Removes the file name itself.
     bool Remove(const std::string& name) const;
-    // Removes a file left under name as itself, as RemoveStaleFile does for a full path.
+    // Removes a file left under name as itself: a link goes, never what it leads to.
     StaleRemoval RemoveStale(const std::string& name) const;
+    // Removes name with everything in it through handles: each name is opened inside its own folder as
+    // itself and removed through that handle, a folder is entered only through its own handle, and a link
+    // goes as itself, never entered; a name that opens at another place stays. A file with more than one
+    // name is never changed: a read-only one goes only where Windows removes a name without clearing the
+    // mark, else it stays. True when nothing of name is left.
+    bool RemoveTree(const std::string& name) const;
+    // The names the folder lists, "." and ".." aside; empty when it cannot be listed.
+    std::vector<std::string> Names() const;
 
 private:
     unique_file handle_;
@@ -66,5 +80,7 @@ private:
 // Called with the folder's path once a folder was checked and is held, before anything is done in it: a test
 // swaps the folder there to show that the work stays where the check was made.
 extern std::function<void(const std::string& folder)> AfterFolderCheck;
+// Called with the path of each name that RemoveTree removed, once it is gone: a test swaps a folder there.
+extern std::function<void(const std::string& removed)> AfterTreeRemoval;
 
 }  // namespace quon::platform

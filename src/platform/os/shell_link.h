@@ -1,4 +1,5 @@
-// The shell's link object (CLSID_ShellLink through IShellLinkW and IPersistFile): writing one ".lnk" file.
+// The shell's link object (CLSID_ShellLink through IShellLinkW and IPersistStream): the bytes of one ".lnk"
+// file, and what a link's bytes lead to.
 #pragma once
 #include <string>
 
@@ -14,8 +15,11 @@ struct ShellLinkFields {
     int iconIndex = 0;
 };
 
-// Sets the fields in this order and saves the link as linkFile, replacing an existing file.
-// COM must be initialised on the calling thread. Raises ComError when the object cannot be made or saved.
-void SaveShellLink(const ShellLinkFields& fields, const std::string& linkFile);
+// The bytes of the link file with the fields set in this order, so that the caller writes them where it
+// holds the folder. COM must be initialised on the calling thread. Raises ComError when the object cannot be
+// made or saved.
+std::string ShellLinkBytes(const ShellLinkFields& fields);
+// The target path that the bytes of a link file name; empty when they are no link that loads.
+std::string ShellLinkTarget(const std::string& bytes);
 
 }  // namespace quon::platform
