@@ -108,8 +108,8 @@ void ReportEntryFailure(const std::string& entryKey) {
 
 // The entry is tried before any file is written, so that one that cannot be written stops the run while
 // nothing is changed yet. A key made only for the trial goes again at once: a run that is stopped during
-// the payload leaves no entry of its own. False after the box.
-bool TryUninstallEntry(const std::string& entryKey) {
+// the payload leaves no entry of its own. False after the box; firstEntry says whether no entry was there.
+bool TryUninstallEntry(const std::string& entryKey, bool& firstEntry) {
     auto& reg = *state::SettingsRegistry;
     reg.SetRootKey(HKEY_LOCAL_MACHINE);
     if (!reg.OpenKey(entryKey, true)) {
@@ -119,6 +119,7 @@ bool TryUninstallEntry(const std::string& entryKey) {
     // Only a key that this trial made goes again: whether an earlier one was there is what the opening
     // itself says, never a query that may fail and take an earlier installation's entry for none.
     const bool madeForTheTrial = reg.CreatedKey();
+    firstEntry = madeForTheTrial;
     reg.CloseKey();
     if (madeForTheTrial) reg.DeleteKey(entryKey);
     return true;
@@ -374,7 +375,8 @@ bool RegisterProduct(bool desktopShortcut, int missingFiles) {
     const std::optional<RegistrationTexts> texts = LookUpTexts();
     if (!texts) return false;
     const std::string entryKey = UninstallKeyPath + ProgName;
-    if (!TryUninstallEntry(entryKey)) {
+    bool firstEntry = false;
+    if (!TryUninstallEntry(entryKey, firstEntry)) {
         OpenSettingsKey();
         return false;
     }
@@ -384,6 +386,14 @@ bool RegisterProduct(bool desktopShortcut, int missingFiles) {
     const PayloadOutcome payload = InstallPayload(missingFiles);
     if (payload != PayloadOutcome::kComplete) {
         SettingsRegistry->CloseKey();
+        // Where no installation was registered, one that ran to its end without some of its files can still
+        // be removed: its entry is written once its uninstaller and product are there (no links: the caller
+        // names the files that are missing).
+        bool removable = payload == PayloadOutcome::kIncomplete && firstEntry;
+        for (const std::string& file : {state::UninstallerFile(), state::ProductFile()})
+            removable = removable && payload::IsInstalledFile(file);
+        // An entry that cannot be written has its own box, beside the caller's for the files.
+        if (removable) WriteUninstallEntry(entryKey, texts->displayName);
         OpenSettingsKey();
         return payload == PayloadOutcome::kIncomplete;
     }

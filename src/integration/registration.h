@@ -9,7 +9,9 @@ extern const char* const ProductWebAddress;
 
 // Installs the payload and then registers it. missingFiles counts files of this installation that are
 // already known to be missing (reported earlier): an installation that is not complete leaves the
-// registration as it was. A complete one gets its entry, which stays; its links replace the earlier ones.
+// registration as it was, except that a first one (no entry was there) that ran to its end with its
+// uninstaller and product gets its entry, so that it can be removed. A complete one gets its entry, which
+// stays; its links replace the earlier ones.
 // False when the installation stopped early, its entry could not be written or a link could not be made
 // (the other links are made all the same), each reported in a box.
 bool RegisterProduct(bool desktopShortcut, int missingFiles = 0);

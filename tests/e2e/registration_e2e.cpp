@@ -88,6 +88,24 @@ TEST(Registration, AFirstRunWithFilesInTheWayNamesNoMissingFile) {
     EXPECT_TRUE(Links().empty()) << DescribeLinks(Links());
 }
 
+// A first installation where one file cannot be written (a folder stands at a sound bank's name) but the
+// uninstaller and the product are in place can be removed from Programs and Features: its entry is there,
+// the box names the file that failed, no completion box comes and no link is made.
+TEST(Registration, APartialFirstInstallationCanBeRemoved) {
+    const std::string dir = "C:\\Apps\\Quon\\";
+    ASSERT_TRUE(MakeFolders(dir + "qnac.3bs"));
+    InstallOptions options;
+    options.folder = "C:\\Apps\\Quon";
+    const RunRecord r = RunSetup(options);
+    EXPECT_FALSE(r.completed) << Describe(r);
+    ASSERT_FALSE(r.boxes.empty());
+    EXPECT_EQ(r.boxes.back(), FailedFilesText(1));
+    EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString"), dir + "uninstall.exe");
+    EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "DisplayName"), "Quon");
+    EXPECT_TRUE(FileExists(dir + "uninstall.exe"));
+    EXPECT_TRUE(Links().empty()) << DescribeLinks(Links());
+}
+
 // Programs and Features shows the version, the product's icon and the size of what was installed, and offers
 // no change or repair, which the setup does not have.
 TEST(Registration, TheEntryShowsVersionIconAndSizeAndNoChangeOrRepair) {

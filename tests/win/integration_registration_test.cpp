@@ -331,8 +331,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A run into another folder that does not complete, over an earlier installation (its entry and links,
-// made in SetUp's folder) or none: the earlier registration is left exactly as it was, and nothing names the
-// new folder.
+// made in SetUp's folder) or none: the earlier registration is left exactly as it was, and no link names the
+// new folder; only a first installation that ran to its end gets its entry, so that it can be removed.
 struct FailingInstallationCase {
     const char* name;
     bool earlierInstallation;
@@ -400,12 +400,20 @@ TEST_P(FailingInstallationTest, LeavesTheEarlierRegistrationAsItWas) {
         EXPECT_TRUE(ui.boxes.empty());
     }
 
-    EXPECT_EQ(EntryValueCount(), countBefore) << "-1: no entry";
-    const auto valuesAfter = EntryValues();
-    for (std::size_t i = 0; i < valuesBefore.size(); ++i) {
-        EXPECT_EQ(valuesAfter[i].exists, valuesBefore[i].exists) << i;
-        EXPECT_EQ(valuesAfter[i].type, valuesBefore[i].type) << i;
-        EXPECT_EQ(valuesAfter[i].data, valuesBefore[i].data) << i;
+    // A first installation that ran to its end with its uninstaller and product can be removed: it has its
+    // entry (and no links). Otherwise the entry is as it was, or there is none.
+    if (!c.earlierInstallation && c.returns) {
+        EXPECT_EQ(Entry("UninstallString").text(), InstallDir + "uninstall.exe");
+        EXPECT_EQ(Entry("InstallLocation").text(), StripBackslash(InstallDir));
+        EXPECT_EQ(Entry("DisplayName").text(), "Quon Player");
+    } else {
+        EXPECT_EQ(EntryValueCount(), countBefore) << "-1: no entry";
+        const auto valuesAfter = EntryValues();
+        for (std::size_t i = 0; i < valuesBefore.size(); ++i) {
+            EXPECT_EQ(valuesAfter[i].exists, valuesBefore[i].exists) << i;
+            EXPECT_EQ(valuesAfter[i].type, valuesBefore[i].type) << i;
+            EXPECT_EQ(valuesAfter[i].data, valuesBefore[i].data) << i;
+        }
     }
     if (c.earlierInstallation) {
         EXPECT_EQ(Entry("UninstallString").text(), earlierDir + "uninstall.exe");

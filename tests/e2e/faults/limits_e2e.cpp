@@ -58,8 +58,10 @@ TEST_P(LongDestination, InstallsOrSaysWhyNot) {
     const std::string typed = PathOfLength(c.length);
     ASSERT_EQ(typed.size(), c.length);
     const std::string dir = typed + "\\";
-    // Each case starts with no earlier installation, whose folder the setup would propose and prepare.
+    // Each case starts with no earlier installation, whose folder the setup would propose and prepare, nor
+    // its Desktop link (a link to a folder that no entry names is not the product's to replace).
     RegDeleteValue(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString");
+    ::DeleteFileA((CommonDesktopDir() + "Quon.lnk").c_str());
     InstallOptions options;
     options.folder = typed;
     RunRecord r = RunSetup(options);
