@@ -248,9 +248,10 @@ void TSetupForm::PathLabeledEditChange() {
 }
 
 void TSetupForm::PathBitBtnClick() {
+    // Hidden, the wizard still owns the dialog, which opens centred where the wizard was.
     Hide();
     const bool chosen =
-        integration::BrowseForFolder(lang::LangText(lang::entry::kQuonFolder, false), InstallDir);
+        integration::BrowseForFolder(Handle(), lang::LangText(lang::entry::kQuonFolder, false), InstallDir);
     if (chosen) {
         integration::AddBackslash(InstallDir);
         PathLabeledEdit.SetText(InstallDir);

@@ -17,12 +17,16 @@ constexpr UINT kBrowseFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;  // 0x0
 }  // namespace
 
 int CALLBACK BrowseCallback(HWND window, UINT message, LPARAM, LPARAM data) {
-    if (message == BFFM_INITIALIZED)
+    if (message == BFFM_INITIALIZED) {
+        // Left to itself the dialog opens where the shell puts it (Wine: the screen's top left corner), far
+        // from the wizard it serves.
+        platform::CentreOverOwner(window);
         platform::SelectBrowseFolder(window, reinterpret_cast<const char*>(data));
+    }
     return 0;
 }
 
-bool BrowseForFolder(const std::string& title, std::string& path) {
+bool BrowseForFolder(HWND owner, const std::string& title, std::string& path) {
     if (path.empty() || !platform::IsExistingFolder(path)) path.clear();
 
     platform::ShellMemory memory;
@@ -35,7 +39,7 @@ bool BrowseForFolder(const std::string& title, std::string& path) {
 
     const std::wstring wideTitle = platform::Wide(title);
     BROWSEINFOW info = {};
-    info.hwndOwner = nullptr;
+    info.hwndOwner = owner;
     info.pidlRoot = nullptr;
     info.pszDisplayName = buffer;
     info.lpszTitle = wideTitle.c_str();

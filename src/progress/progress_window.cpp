@@ -1,5 +1,6 @@
 // The progress thread: it registers "PlainWindow", creates the window from the pending texts and serves its
-// message loop until the window is destroyed (which nothing in the setup does).
+// message loop until the window is destroyed (which nothing in the setup does, and no close request does
+// while the window is shown).
 #include <windows.h>
 
 #include <algorithm>
@@ -70,6 +71,12 @@ LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
                                                              WindowLayout.bar, window));
                 return 0;
             }
+            case WM_CLOSE:
+                // Shown, the window stands for files being written: closed, the work would go on with nothing
+                // on screen. SC_CLOSE (Alt+F4, the task bar's "Close window") reaches here through the
+                // default procedure. Hidden, it is closed as any window.
+                if (platform::IsShown(window)) return 0;
+                break;
             case WM_DESTROY:
                 platform::PostQuit();
                 return 0;

@@ -1,6 +1,9 @@
 // The setup used as a keyboard-only user uses it: real key presses (SendInput) and the focus read after
-// each; and the folder dialog as it first opens.
+// each; and the folder dialog as it opens: its first selection and its place over the wizard.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
 
 #include "e2e_support.h"
 
@@ -124,6 +127,83 @@ TEST(FolderDialog, FirstOpeningSelectsTheProposedFolder) {
     for (int wait = 0; wait < 250 && !::IsWindowVisible(w.form); ++wait) ::Sleep(20);
     ASSERT_TRUE(::IsWindowVisible(w.form));
     EXPECT_EQ(pilot::WindowText(w.PathEdit()), proposed);
+    pilot::Click(w.CancelButton());
+    EXPECT_TRUE(s.WaitForExit());
+}
+
+RECT RectOf(HWND window) {
+    RECT r{};
+    ::GetWindowRect(window, &r);
+    return r;
+}
+
+// The folder dialog opens centred over the wizard wherever the wizard is, and inside the screen's work area
+// where centred it would leave it. The wizard is moved to each place, "..." clicked, the dialog measured and
+// cancelled.
+TEST(FolderDialog, OpensCentredOverTheWizard) {
+    SetupSession s;
+    ASSERT_TRUE(s.Start());
+    Wizard w = s.WaitForWizard();
+    ASSERT_NE(w.form, nullptr);
+    GoToOptions(w);
+    RECT work{};
+    ASSERT_TRUE(::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    const RECT opened = RectOf(w.form);
+    const LONG width = opened.right - opened.left, height = opened.bottom - opened.top;
+    // Where the dialog is expected: centred over the wizard, or in the corner of the work area that a dialog
+    // centred over it would pass.
+    enum class Expected { kCentred, kTopLeftCorner, kBottomRightCorner };
+    struct Place {
+        const char* name;
+        LONG left, top;
+        Expected dialog;
+    };
+    const Place places[] = {
+        {"where it opens", opened.left, opened.top, Expected::kCentred},
+        {"moved up and left", work.left + 40, work.top + 40, Expected::kCentred},
+        {"mostly beyond the top left", work.left - width * 3 / 4, work.top - height * 3 / 4,
+         Expected::kTopLeftCorner},
+        {"mostly beyond the bottom right", work.right - width / 4, work.bottom - height / 4,
+         Expected::kBottomRightCorner},
+    };
+    constexpr LONG kSlack = 3;  // pixels of rounding between two centres
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.name);
+        ASSERT_TRUE(::SetWindowPos(w.form, nullptr, place.left, place.top, 0, 0,
+                                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
+        const RECT wizard = RectOf(w.form);
+        ASSERT_EQ(wizard.left, place.left);
+        ::PostMessageA(w.BrowseButton(), BM_CLICK, 0, 0);
+        const HWND dialog = pilot::WaitForProcessWindow(s.run().pid(), "#32770", 30000);
+        ASSERT_NE(dialog, nullptr);
+        const RECT r = RectOf(dialog);
+        SCOPED_TRACE(testing::Message() << "the dialog at " << r.left << "," << r.top << " "
+                                        << r.right - r.left << "x" << r.bottom - r.top << ", the wizard at "
+                                        << wizard.left << "," << wizard.top << " " << width << "x" << height);
+        switch (place.dialog) {
+            case Expected::kCentred:
+                EXPECT_LE(std::abs((r.left + r.right) / 2 - (wizard.left + wizard.right) / 2), kSlack);
+                EXPECT_LE(std::abs((r.top + r.bottom) / 2 - (wizard.top + wizard.bottom) / 2), kSlack);
+                break;
+            case Expected::kTopLeftCorner:
+                EXPECT_EQ(r.left, work.left);
+                EXPECT_EQ(r.top, work.top);
+                break;
+            case Expected::kBottomRightCorner:
+                EXPECT_EQ(r.right, work.right);
+                EXPECT_EQ(r.bottom, work.bottom);
+                break;
+        }
+        EXPECT_GE(r.left, work.left);
+        EXPECT_GE(r.top, work.top);
+        EXPECT_LE(r.right, work.right);
+        EXPECT_LE(r.bottom, work.bottom);
+        ::Sleep(500);  // the shell fills its tree, for the picture
+        pilot::CaptureScreen(ArtifactsDir() + "folder-dialog-" + std::to_string(&place - places) + ".bmp");
+        pilot::AnswerMessageBox(dialog, IDCANCEL);
+        for (int wait = 0; wait < 250 && !::IsWindowVisible(w.form); ++wait) ::Sleep(20);
+        ASSERT_TRUE(::IsWindowVisible(w.form));
+    }
     pilot::Click(w.CancelButton());
     EXPECT_TRUE(s.WaitForExit());
 }

@@ -18,6 +18,7 @@ list(APPEND QUON_E2E_SCENARIOS
     NoAdmin en_US.UTF-8 Install.NoAdministratorRightsNoWizard
     KeyboardOnly en_US.UTF-8 Keyboard.InstallsWithKeysAloneThroughBothFolderWarnings
     FirstFolderDialog en_US.UTF-8 FolderDialog.FirstOpeningSelectsTheProposedFolder
+    FolderDialogOverTheWizard en_US.UTF-8 FolderDialog.OpensCentredOverTheWizard
 )
 # Languages: the system's code page (LANG) and the user's locale (LC_MESSAGES after a "+").
 list(APPEND QUON_E2E_SCENARIOS

@@ -108,10 +108,14 @@ TEST_F(BrowseForFolderTest, DescribesTheDialogAndReturnsTheChosenFolder) {
         return ::ILCreateFromPathA(chosen.c_str());
     };
 
-    EXPECT_TRUE(BrowseForFolder("Setup destination folder:", path));
+    const HWND owner = ::CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                         ::GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(owner, nullptr);
+    EXPECT_TRUE(BrowseForFolder(owner, "Setup destination folder:", path));
+    ::DestroyWindow(owner);
     EXPECT_EQ(LongPath(path), LongPath(chosen));
     EXPECT_NE(path.back(), '\\');
-    EXPECT_EQ(seen.hwndOwner, nullptr);
+    EXPECT_EQ(seen.hwndOwner, owner);
     EXPECT_EQ(seen.pidlRoot, nullptr);
     EXPECT_NE(seen.pszDisplayName, nullptr);
     EXPECT_EQ(seenTitle, "Setup destination folder:");
@@ -130,7 +134,7 @@ TEST_F(BrowseForFolderTest, AFolderOfAnyScriptComesBackAsUtf8) {
         return ::ILCreateFromPathW(platform::Wide(chosen).c_str());
     };
     std::string path;
-    EXPECT_TRUE(BrowseForFolder("Папка, в которую будет установлена программа:", path));
+    EXPECT_TRUE(BrowseForFolder(nullptr, "Папка, в которую будет установлена программа:", path));
     EXPECT_EQ(title, "Папка, в которую будет установлена программа:");
     ASSERT_GE(path.size(), std::string("Квон 音").size());
     EXPECT_EQ(path.substr(path.size() - std::string("Квон 音").size()), "Квон 音");
@@ -140,7 +144,7 @@ TEST_F(BrowseForFolderTest, AFolderOfAnyScriptComesBackAsUtf8) {
 TEST_F(BrowseForFolderTest, ADriveRootKeepsItsBackslash) {
     std::string path;
     ui.browse = [](LPBROWSEINFOW) -> LPITEMIDLIST { return ::ILCreateFromPathA("C:\\"); };
-    EXPECT_TRUE(BrowseForFolder("t", path));
+    EXPECT_TRUE(BrowseForFolder(nullptr, "t", path));
     EXPECT_EQ(Folded(path) + "\\", "c:\\");
     EXPECT_EQ(path.size(), 3u);
 }
@@ -158,7 +162,7 @@ TEST_F(BrowseForFolderTest, CancelEmptiesAMissingFolderAndKeepsAnExistingOne) {
             data = info->lParam;
             return nullptr;
         };
-        EXPECT_FALSE(BrowseForFolder("t", path));
+        EXPECT_FALSE(BrowseForFolder(nullptr, "t", path));
         EXPECT_EQ(path, c.after);
         EXPECT_EQ(data != 0, !c.after.empty()) << "no initial selection for a missing folder";
     }
@@ -239,7 +243,7 @@ TEST_F(BrowseForFolderTest, TheRealDialogSelectsTheFolderAndCancels) {
             }
         });
         std::string path = initial;
-        const bool result = BrowseForFolder(title, path);
+        const bool result = BrowseForFolder(nullptr, title, path);
         done = true;
         closer.join();
         ASSERT_TRUE(found) << "the dialog was not found";

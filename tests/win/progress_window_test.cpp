@@ -178,6 +178,62 @@ TEST(ProgressWindow, TitleAndTextCanChangeWhileShown) {
     EXPECT_EQ(WindowText(StatusLabelHandle()), "Writing quon.exe");
 }
 
+// A close request as the user makes one: Alt+F4 or the task bar's "Close window" (SC_CLOSE), or a program
+// asking the window to close (WM_CLOSE).
+struct CloseRequest {
+    const char* name;
+    UINT message;
+    WPARAM wParam;
+};
+
+class ProgressCloseTest : public ::testing::TestWithParam<CloseRequest> {};
+
+// Posts the request, then a bar position (within the range, else the bar shows its limit) behind it: the
+// window's thread handles its posted messages in order, so once the bar shows that position the request has
+// been handled, unless the window is gone.
+void RequestCloseAndWaitTillHandled(HWND window, const CloseRequest& request, int mark) {
+    const HWND bar = ProgressBarHandle();
+    ASSERT_TRUE(::PostMessageA(window, request.message, request.wParam, 0));
+    ASSERT_TRUE(::PostMessageA(bar, PBM_SETPOS, mark, 0));
+    for (int wait = 0; wait < 1000 && ::IsWindow(bar) && BarPosition() != mark; ++wait) ::Sleep(10);
+}
+
+// While the files are written, the window stays on screen whatever asks it to close; the setup hides it when
+// the work ends, and the same window comes back for the next part of the work.
+TEST_P(ProgressCloseTest, IgnoredWhileTheFilesAreWrittenAndTheWindowGoesWhenTheWorkEnds) {
+    const int files = 3;
+    const HWND window = Show("Installing Quon", "", files);
+    ASSERT_NE(window, nullptr);
+    for (int k = 1; k <= files; ++k) {
+        SCOPED_TRACE(k);
+        SetProgressText("file " + std::to_string(k));
+        RequestCloseAndWaitTillHandled(window, GetParam(), k);
+        ASSERT_TRUE(::IsWindow(window));
+        ASSERT_EQ(BarPosition(), k) << "the request was not handled yet";
+        EXPECT_TRUE(::IsWindowVisible(window));
+        SetProgressPosition(k);
+    }
+    EXPECT_EQ(WindowText(StatusLabelHandle()), "file 3");
+    EXPECT_EQ(BarPosition(), files);
+
+    HideProgress();
+    EXPECT_FALSE(::IsWindowVisible(window));
+
+    ShowProgress("Installing Quon", "the second part");
+    SetProgressRange(1);
+    EXPECT_EQ(ProgressWindowHandle(), window);
+    EXPECT_TRUE(::IsWindowVisible(window));
+    EXPECT_EQ(WindowText(StatusLabelHandle()), "the second part");
+    EXPECT_EQ(ProgressThreadCount(), 1);
+    HideProgress();
+    EXPECT_FALSE(::IsWindowVisible(window));
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, ProgressCloseTest,
+                         ::testing::Values(CloseRequest{"CloseMessage", WM_CLOSE, 0},
+                                           CloseRequest{"CloseCommand", WM_SYSCOMMAND, SC_CLOSE}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Whatever the screen's DPI, the window holds what it lays out: its client area takes the status line and the
 // bar whole, and the status line is as tall as its font (the system font, which it keeps). Run at 96 DPI
 // with the other tests, and at 144 and 192 DPI in prefixes of their own, which name the DPI they set in

@@ -516,6 +516,7 @@ TEST_F(WizardFlowTest, APreparedWizardThatNeverRunsIsDestroyed) {
 struct BrowseRecord {
     int calls = 0;
     bool wizardVisible = true;
+    HWND owner = nullptr;
     std::string title;
 };
 
@@ -530,12 +531,14 @@ TEST_F(WizardFlowTest, TheFolderDialogReplacesThePathWhenAFolderIsChosen) {
     ui_.browse = [&](LPBROWSEINFOW info) -> LPITEMIDLIST {
         ++record.calls;
         record.wizardVisible = ::IsWindowVisible(wizard);
+        record.owner = info->hwndOwner;
         record.title = platform::Utf8(info->lpszTitle, 4096);
         return ::ILCreateFromPathA(chosen.path().c_str());
     };
     Click(form.PathBitBtn);
     EXPECT_EQ(record.calls, 1);
     EXPECT_FALSE(record.wizardVisible);
+    EXPECT_EQ(record.owner, wizard);  // hidden, it still owns the dialog, which opens where it was
     EXPECT_EQ(record.title, "Setup destination folder:\r\nChoose where the program goes.");
     EXPECT_TRUE(::IsWindowVisible(wizard));
     EXPECT_EQ(InstallDir, chosen.path());

@@ -2,6 +2,9 @@
 
 #include <ole2.h>
 
+#include <algorithm>
+
+#include "platform/os/fault_injection.h"
 #include "platform/os/wide_text.h"
 
 namespace quon::platform {
@@ -37,6 +40,33 @@ void SelectBrowseFolder(HWND dialog, const char* path) {
     // folder. Where the first request found it, selecting it again changes nothing.
     for (int request = 0; request < 2; ++request)
         ::SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+namespace {
+
+// The left or top edge of a span of size centred on the owner's span, moved inside [low, high) as far as it
+// fits; a span larger than the work area starts where the area does.
+LONG CentredEdge(LONG ownerLow, LONG ownerHigh, LONG size, LONG low, LONG high) {
+    return std::max(low, std::min((ownerLow + ownerHigh - size) / 2, high - size));
+}
+
+}  // namespace
+
+void CentreOverOwner(HWND dialog) {
+    const HWND owner = ::GetWindow(dialog, GW_OWNER);
+    RECT over{}, own{};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!owner ||
+        !QUON_FALLIBLE("GetWindowRect", FALSE, ERROR_INVALID_WINDOW_HANDLE, ::GetWindowRect(owner, &over)) ||
+        !::GetWindowRect(dialog, &own) ||
+        !QUON_FALLIBLE("GetMonitorInfoW", FALSE, ERROR_INVALID_MONITOR_HANDLE,
+                       ::GetMonitorInfoW(::MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor)))
+        return;
+    const RECT& work = monitor.rcWork;
+    const LONG left = CentredEdge(over.left, over.right, own.right - own.left, work.left, work.right);
+    const LONG top = CentredEdge(over.top, over.bottom, own.bottom - own.top, work.top, work.bottom);
+    ::SetWindowPos(dialog, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace quon::platform

@@ -31,5 +31,8 @@ void InitializeOleForThisThread();
 std::string PathFromIdList(LPCITEMIDLIST list);
 // Selects the folder path (UTF-8, zero-terminated) in the folder dialog.
 void SelectBrowseFolder(HWND dialog, const char* path);
+// Moves the folder dialog to be centred over its owner window (hidden or not), kept inside the work area of
+// the owner's monitor. Without an owner, or where the system cannot tell the places, it stays where it is.
+void CentreOverOwner(HWND dialog);
 
 }  // namespace quon::platform

@@ -68,6 +68,8 @@ HBRUSH StockBrush(int brush) { return static_cast<HBRUSH>(::GetStockObject(brush
 
 void ShowWindowNormal(HWND window) { ::ShowWindow(window, SW_SHOWNORMAL); }
 
+bool IsShown(HWND window) { return ::IsWindowVisible(window) != FALSE; }
+
 bool PlaceTopmost(HWND window, const RECT& bounds, UINT flags) {
     return ::SetWindowPos(window, HWND_TOPMOST, bounds.left, bounds.top, bounds.right - bounds.left,
                           bounds.bottom - bounds.top, flags) != FALSE;

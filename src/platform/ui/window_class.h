@@ -51,6 +51,7 @@ SIZE ScreenSize();
 bool OuterSizeForClient(SIZE client, DWORD style, DWORD exStyle, SIZE& outer);
 HBRUSH StockBrush(int brush);
 void ShowWindowNormal(HWND window);
+bool IsShown(HWND window);
 // Moves a window to bounds on top of every window that is not topmost, showing or hiding it (SWP_...).
 bool PlaceTopmost(HWND window, const RECT& bounds, UINT flags);
 
