@@ -351,11 +351,35 @@ private:
 // product's menu folder holds (links under other names, a temporary link of a run that was ended) and the
 // per-user menu folders of older installations. Until then the product stays in the Start menu through the
 // earlier links. Results are not tested.
+// The product's links that an earlier run made under the product's name in the other script (its menu
+// folder "Квон" beside "Quon", its Desktop link): each goes where it leads to the product's files, and the
+// other menu folder once nothing else is left in it. Nothing else there is touched.
+void RemoveOtherLanguageLinks(const std::vector<PlannedLink>& links) {
+    using namespace state;
+    platform::HeldFolder programs, desktop;
+    HoldProductPlace(CommonProgramsDir, programs);
+    if (links.size() > 2) HoldProductPlace(CommonDesktopDir, desktop, true);  // a Desktop link was made
+    for (const std::string name : {kProgName, kProgNameLocal}) {
+        platform::HeldFolder other;
+        std::string where;
+        if (!IsSameFolder(CommonProgramsDir + name + "\\", CommonMenuDir) &&
+            programs.OpenChild(name, false, other, where) == platform::FolderCheck::kHeld) {
+            for (const std::string& file : other.Names())
+                if (IsProductsLink(other, file)) other.RemoveStale(file);
+            other.Release();
+            programs.RemoveTree(name, true);
+        }
+        if (!text::EqualsIgnoringAsciiCase(name, links[0].name) && IsProductsLink(desktop, name + ".lnk"))
+            desktop.RemoveStale(name + ".lnk");
+    }
+}
+
 void RemoveEarlierLinks(const std::vector<PlannedLink>& links, const platform::HeldFolder& menu) {
     try {
         const MenuLinks own(links);
         for (const std::string& name : menu.Names())
             if (!own.Holds(state::CommonMenuDir, name)) menu.RemoveTree(name);
+        RemoveOtherLanguageLinks(links);
         // Without an all-users Programs menu the product's menu folder is the user's own: it stays.
         for (const std::string& folder : {UserMenuDir, UserMenuDirRu})
             if (!IsSameFolder(folder, state::CommonMenuDir)) DeleteFolder(folder);

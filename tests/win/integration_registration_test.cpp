@@ -640,6 +640,39 @@ TEST_F(RegistrationTest, AnotherProductsLinkStaysAndTwoLinksNeverShareAName) {
     ExpectLink(CommonMenuDir + "Uninstall Quon.lnk", InstallDir + "uninstall.exe");
 }
 
+// Installed before under the product's name in the other script (a Russian system, then an English one):
+// once the new links are in place, the earlier menu folder "Квон" and Desktop link "Квон.lnk" go where they
+// lead to the product, and whatever else is there stays.
+TEST_F(RegistrationTest, TheOtherLanguagesLinksGoAndNothingElse) {
+    CommonProgramsDir = scratch.path() + "Programs\\";
+    const std::string other = CommonProgramsDir + "Квон\\";
+    for (bool othersFile : {true, false}) {
+        SCOPED_TRACE(othersFile ? "with another file in the folder" : "with the product's links alone");
+        ASSERT_TRUE(quon::test::MakeFolder(other));
+        ASSERT_TRUE(CreateShortcut(InstallDir + "Quon.exe", other + "Квон.lnk", "d"));
+        ASSERT_TRUE(CreateShortcut(InstallDir + "uninstall.exe", other + "Удалить.lnk", "d"));
+        ASSERT_TRUE(CreateShortcut(InstallDir + "Quon.exe", CommonDesktopDir + "Квон.lnk", "d"));
+        ASSERT_TRUE(CreateShortcut("C:\\Apps\\Other\\other.exe", CommonDesktopDir + "Quon.lnk", "d"));
+        if (othersFile) {
+            ASSERT_TRUE(CreateShortcut("C:\\Apps\\Other\\other.exe", other + "Other.lnk", "d"));
+        }
+        payload::FileList = "qidemo.txt;";
+        ASSERT_TRUE(RegisterProduct(true));
+        EXPECT_TRUE(ui.boxes.empty());
+        ExpectLink(CommonMenuDir + "Quon Player.lnk", InstallDir + "Quon.exe");
+        EXPECT_FALSE(test::FileExists(other + "Квон.lnk"));
+        EXPECT_FALSE(test::FileExists(other + "Удалить.lnk"));
+        EXPECT_FALSE(test::FileExists(CommonDesktopDir + "Квон.lnk"));
+        EXPECT_EQ(test::ReadLink(CommonDesktopDir + "Quon.lnk").path, "C:\\Apps\\Other\\other.exe");
+        EXPECT_EQ(test::DirExists(other), othersFile);
+        if (othersFile) {
+            EXPECT_EQ(test::ReadLink(other + "Other.lnk").path, "C:\\Apps\\Other\\other.exe");
+            test::DeleteTree(other);
+        }
+        ::DeleteFileA((CommonDesktopDir + "Quon.lnk").c_str());
+    }
+}
+
 // RemoveAutoStart
 // ---------------------------------------------------------------------------------------------
 

@@ -66,8 +66,9 @@ public:
     // itself and removed through that handle, a folder is entered only through its own handle, and a link
     // goes as itself, never entered; a name that opens at another place stays. A file with more than one
     // name is never changed: a read-only one goes only where Windows removes a name without clearing the
-    // mark, else it stays. True when nothing of name is left.
-    bool RemoveTree(const std::string& name) const;
+    // mark, else it stays. With emptyOnly a folder goes only when it holds nothing. True when nothing of
+    // name is left.
+    bool RemoveTree(const std::string& name, bool emptyOnly = false) const;
     // The names the folder lists, "." and ".." aside; empty when it cannot be listed.
     std::vector<std::string> Names() const;
 

@@ -67,7 +67,7 @@ bool RemoveEntry(HANDLE parent, const std::wstring& parentPlace, const std::wstr
         if (!SamePlace(place, PlaceInside(parentPlace, name))) return false;
         if (info.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
             std::vector<std::wstring> names;
-            if (depth >= kDeepest || !ListNames(entry.get(), names)) return false;
+            if (!ListNames(entry.get(), names) || (depth >= kDeepest && !names.empty())) return false;
             for (const std::wstring& child : names)
                 removed =
                     RemoveEntry(entry.get(), place, child, path + '\\' + Utf8(child), depth + 1) && removed;
@@ -100,8 +100,8 @@ bool RemoveEntry(HANDLE parent, const std::wstring& parentPlace, const std::wstr
 
 }  // namespace
 
-bool HeldFolder::RemoveTree(const std::string& name) const {
-    return handle_ && RemoveEntry(handle_.get(), place_, Wide(name), path_ + name, 0);
+bool HeldFolder::RemoveTree(const std::string& name, bool emptyOnly) const {
+    return handle_ && RemoveEntry(handle_.get(), place_, Wide(name), path_ + name, emptyOnly ? kDeepest : 0);
 }
 
 std::vector<std::string> HeldFolder::Names() const {
