@@ -88,6 +88,32 @@ TEST(Registration, AFirstRunWithFilesInTheWayNamesNoMissingFile) {
     EXPECT_TRUE(Links().empty()) << DescribeLinks(Links());
 }
 
+// Installed on a Russian system, then again on an English one: the second run leaves one menu folder and
+// one Desktop link. The Russian run's links ("Квон\\", "Квон.lnk") are planted as that run made them, as
+// copies of the product's own links; another product's file among them stays, and so does its folder.
+// (That the folder goes when nothing else is in it is the registration's own test.)
+TEST(Registration, ALanguageChangeLeavesOneMenuFolder) {
+    InstallOptions first;
+    ASSERT_TRUE(RunSetup(first).completed);
+    const std::string menu = CommonProgramsDir() + "Quon\\", other = CommonProgramsDir() + "Квон\\";
+    const std::string desktop = CommonDesktopDir();
+    const std::string productLink = ReadFile(menu + "Quon.lnk");
+    ASSERT_FALSE(productLink.empty());
+    ASSERT_TRUE(MakeFolders(other));
+    ASSERT_TRUE(WriteFile(other + "Квон.lnk", productLink));
+    ASSERT_TRUE(WriteFile(desktop + "Квон.lnk", productLink));
+    ASSERT_TRUE(WriteFile(other + "readme.txt", "another product's"));
+
+    InstallOptions second;
+    const RunRecord r = RunSetup(second);
+    EXPECT_TRUE(r.completed) << Describe(r);
+    EXPECT_FALSE(FileExists(other + "Квон.lnk"));
+    EXPECT_FALSE(FileExists(desktop + "Квон.lnk"));
+    EXPECT_EQ(ReadFile(other + "readme.txt"), "another product's");
+    EXPECT_EQ(ReadShortcut(menu + "Quon.lnk").path, DefaultInstallDir() + "Quon.exe");
+    EXPECT_EQ(ReadShortcut(desktop + "Quon.lnk").path, DefaultInstallDir() + "Quon.exe");
+}
+
 // A first installation where one file cannot be written (a folder stands at a sound bank's name) but the
 // uninstaller and the product are in place can be removed from Programs and Features: its entry is there,
 // the box names the file that failed, no completion box comes and no link is made.

@@ -11,6 +11,7 @@ list(APPEND QUON_E2E_SCENARIOS
     RegistrationFailedRun en_US.UTF-8 Registration.AFailedRunLeavesTheEarlierInstallationAsItWas
     RegistrationFilesInTheWay en_US.UTF-8 Registration.AFirstRunWithFilesInTheWayNamesNoMissingFile
     RegistrationPartialFirst en_US.UTF-8 Registration.APartialFirstInstallationCanBeRemoved
+    RegistrationLanguageChange en_US.UTF-8 Registration.ALanguageChangeLeavesOneMenuFolder
     RegistrationEntryDetails en_US.UTF-8 Registration.TheEntryShowsVersionIconAndSizeAndNoChangeOrRepair
     RegistrationFailedLink en_US.UTF-8 Registration.ALinkThatCannotBeMadeKeepsTheEntryOfACompleteInstallation
     Server en_US.UTF-8 Install.ServerEditionGetsTheServiceProgram

@@ -293,7 +293,7 @@ bool MakeFolders(const std::string& path) {
     for (size_t i = 0; i < path.size(); ++i) {
         part += path[i];
         if ((path[i] == '\\' && i > 2) || i + 1 == path.size()) {
-            if (!DirExists(part) && !::CreateDirectoryA(part.c_str(), nullptr)) return false;
+            if (!DirExists(part) && !::CreateDirectoryW(pilot::Wide(part).c_str(), nullptr)) return false;
         }
     }
     return DirExists(path);
