@@ -35,19 +35,19 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // still ends normally. A programming error is not caught: it ends the process, and the tests see it. One
     // in a window's handler or on the progress thread comes here too, passed on by the message loop or the
     // thread's join.
-    auto stopped = [](const char* what) {
-        quon::state::ShowError(std::string("Setup stopped: ") + what,
-                               std::string("Установка прервана: ") + what);
-    };
     try {
         if (quon::app::PrepareSetup()) {
             quon::app::RunSetupWizard();
             quon::app::FinishSetup();
         }
     } catch (const quon::platform::Error& e) {
-        stopped(e.what());
-    } catch (const std::bad_alloc& e) {
-        stopped(e.what());
+        // Its message says in English what Windows refused, and names the value, key or object.
+        quon::state::ShowError(std::string("Setup stopped: ") + e.what(),
+                               std::string("Установка прервана: ") + e.what());
+    } catch (const std::bad_alloc&) {
+        // Its what() is the name of a C++ type, no words for the user.
+        quon::state::ShowError("Setup stopped: not enough memory.",
+                               "Установка прервана: недостаточно памяти.");
     }
     quon::app::DiscardSetupWizard();                   // made for a wizard that did not run
     quon::platform::Application().ThrowKeptFailure();  // from a window procedure outside the wizard's loop

@@ -45,11 +45,16 @@ bool IsListed(int index) { return index >= 0 && index < static_cast<int>(LangMod
 
 int FallbackModuleIndex() { return state::RussianUi ? RussianModuleIndex : EnglishModuleIndex; }
 
-// A module's bytes as read for one lookup, and the code page its texts are decoded from.
+// A module's bytes as read for one lookup, and the code page its texts are decoded from. A text found is cut
+// at the bound of a module's texts.
 struct ModuleText {
     std::string bytes;
     unsigned codePage = 0;
-    std::string Decode(const std::string& found) const { return DecodeModuleText(found, codePage); }
+    std::string Decode(const std::string& found) const {
+        std::string text = DecodeModuleText(found, codePage);
+        CutToModuleTextLimit(text);
+        return text;
+    }
 };
 
 ModuleText WithCodePage(const std::string& name, std::string bytes) {
@@ -92,9 +97,10 @@ std::string FallbackLangText(std::string_view key, bool skipFirst) {
     return value ? text->Decode(*value) : std::string();
 }
 
+// A text that may have been cut is no number: its end, which decides, is not known.
 bool ToNumber(std::string_view text, int& value) {
     std::int32_t number = 0;
-    if (!TryParseNumber(text, number)) return false;
+    if (MayHaveBeenCut(text) || !TryParseNumber(text, number)) return false;
     value = number;
     return true;
 }

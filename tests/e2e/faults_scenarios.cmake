@@ -61,6 +61,7 @@ list(APPEND QUON_E2E_SCENARIOS
     LimitJapaneseFolder ja_JP.UTF-8 Limits.JapaneseFolder*
     LimitManyModules en_US.UTF-8 Limits.TwoHundredExtraModules
     LimitLongLines en_US.UTF-8 Lines/MegabyteLine.*
+    LimitRepeatedInsertion en_US.UTF-8 Limits.AnInsertionRepeatedPastTheBoundOfATextIsCutAndTheInstallationCompletes
 )
 
 # Scenarios with a runner or a time limit of their own.

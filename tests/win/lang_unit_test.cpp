@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "lang/module_file.h"
+#include "lang/placeholders.h"
 #include "lang_test_support.h"
 #include "payload/install_files.h"
 #include "platform/os/file_system.h"
@@ -123,7 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
                       InvalidCase{"LetterInLangCodeRussianUi", Module("1031\r\n2O55", "1", "Q"), true},
                       InvalidCase{"LetterInFirstLangCode", Module("1O31", "1", "Q"), false},
                       InvalidCase{"VersionWithTrailingBlank", Module("1031", "1", "Q", {}, "2700 "), false},
-                      InvalidCase{"CharsetNotANumber", Module("1031", "ANSI", "Q"), false}),
+                      InvalidCase{"CharsetNotANumber", Module("1031", "ANSI", "Q"), false},
+                      // Cut at the bound it would read as 0: a number that long is taken for what it may be.
+                      InvalidCase{"CharsetOfZerosPastTheBoundOfATextThenOne",
+                                  Module("1031", std::string(kModuleTextLimit, '0') + "1", "Q"), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LangFixture, LeadingBlanksInNumbersAreValid) {
@@ -132,6 +136,13 @@ TEST_F(LangFixture, LeadingBlanksInNumbersAreValid) {
     ASSERT_TRUE(LoadLanguage());
     EXPECT_EQ(MessageLangId, 1033);
     EXPECT_EQ(LangCharset, 255);
+}
+
+TEST_F(LangFixture, LeadingZerosWellWithinTheBoundOfATextAreValid) {
+    Write("english.lng", Module("1033", std::string(kModuleTextLimit - 8, '0') + "1", "Quon"));
+    Locale(1033, false);
+    ASSERT_TRUE(LoadLanguage());
+    EXPECT_EQ(LangCharset, 1);
 }
 
 TEST_F(LangFixture, UnreadableModuleReportsEachLookupThenContainsErrors) {
@@ -440,6 +451,29 @@ TEST_F(LangFixture, ShowLangFileErrorTexts) {
     ASSERT_EQ(ui_.boxes.size(), 2u);
     EXPECT_EQ(ui_.boxes[0].text, "Can't handle the language support file polish.lng");
     EXPECT_EQ(ui_.boxes[1].text, "Не удаётся работать с файлом языковой поддержки polish.lng");
+}
+
+// ---- Texts longer than the bound ----
+
+// A module's text longer than the bound of a text is cut there, before the letter that would cross it: here
+// Cyrillic letters, one byte each in the module's code page and two in UTF-8, after one Latin letter.
+TEST_F(LangFixture, ATextLongerThanTheBoundIsCutBeforeTheLetterThatCrossesIt) {
+    std::string line = "a";
+    for (int i = 0; i < 40000; ++i) line += "я";
+    std::string cut = "a";
+    for (int i = 0; i < 32767; ++i) cut += "я";
+    ASSERT_EQ(cut.size(), kModuleTextLimit - 1);
+    Write("english.lng", English());
+    Write("russian.lng",
+          quon::test::InCodePage(
+              Module("1049", "204", "Квон", {"Cancel\n" + line, "LicenceText\n" + line + "\nвторая"}), 1251));
+    Locale(1049, true);
+    ASSERT_TRUE(LoadLanguage());
+    EXPECT_EQ(LangString("cancel"), cut);
+    EXPECT_EQ(LangText("licencetext", false), cut);
+    EXPECT_EQ(LangText("licencetext", true), "вторая");
+    EXPECT_EQ(LangTextFormat("licencetext", {"x"}, false), cut);
+    EXPECT_TRUE(ui_.boxes.empty());
 }
 
 // ---- Files larger than a module can be ----

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "lang/lang_unit.h"
+#include "lang/module_file.h"
+#include "lang/placeholders.h"
 #include "state/shared_state.h"
 #include "support/scratch.h"
 #include "support/ui_recorder.h"
@@ -75,6 +77,27 @@ TEST_F(FinishingBoxes, NoCompletionTextFromAModuleThatCannotBeRead) {
         EXPECT_EQ(box.text, "Can't handle the language support file english.lng");
     EXPECT_EQ(CompletionText(), "The Quon Player 2.6.15f.132\r\nForest ambient sounds is now installed.")
         << "once the module reads again, the text is there";
+}
+
+// A module within the size a module can be, whose completion text repeats its insertion 400,000 times beside
+// a product name of a megabyte: the text is the first 64 KB of that name, and no lack of memory stops it.
+TEST_F(FinishingBoxes, AnInsertionRepeatedPastTheBoundOfATextIsCutThere) {
+    const std::string name = "Quon" + std::string(1 << 20, 'n');
+    std::string module =
+        "[LangVer]\r\n2702\r\n\r\n[LangCode]\r\n1033\r\n\r\n[LangCharSet]\r\n255\r\n\r\n"
+        "[ProgName]\r\n" +
+        name + "\r\n\r\n[InstallDone]\r\n";
+    for (int i = 0; i < 400000; ++i) module += "%1";
+    module += "\r\n";
+    ASSERT_LE(module.size(), lang::kModuleSizeLimit);
+    lang::ResetLanguageState();  // lets the module go, which is held open against writing
+    ASSERT_TRUE(test::WriteFileBytes(InstallDir + "language\\english.lng", module));
+    ASSERT_TRUE(lang::LoadLanguage());
+    const std::optional<std::string> text = CompletionText();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->size(), lang::kModuleTextLimit);
+    EXPECT_EQ(*text, name.substr(0, lang::kModuleTextLimit));
+    EXPECT_TRUE(ui_.boxes.empty());
 }
 
 TEST_F(FinishingBoxes, TheFailedFilesBoxCountsInBothLanguages) {

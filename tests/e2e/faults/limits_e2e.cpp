@@ -10,6 +10,7 @@
 
 #include "e2e_support.h"
 #include "faults/fault_support.h"
+#include "lang/placeholders.h"
 
 namespace quon::e2e {
 namespace {
@@ -268,7 +269,8 @@ std::string LongLine(const std::string& unit, size_t length = kMegabyte) {
 }
 
 // The licence goes into a word-wrapping edit control, which under Wine re-wraps one line in time that grows
-// with the square of its length (a megabyte takes about ten minutes): this line is 64 KB.
+// with the square of its length (a megabyte takes about ten minutes): this line is 64 KB, a little more than
+// the bound of a module's text, at which the licence is cut.
 constexpr size_t kLicenceLineLength = 64 * 1024;
 const std::string kLicenceLine = LongLine("This licence line goes on. ", kLicenceLineLength);
 
@@ -296,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        if (!(::GetWindowLongA(edit, GWL_STYLE) & ES_MULTILINE)) continue;
                                        const std::string text = pilot::WindowText(edit);
                                        std::printf("licence memo: %zu characters\n", text.size());
-                                       EXPECT_EQ(text.substr(0, kLicenceLine.size()), kLicenceLine);
+                                       EXPECT_EQ(text, kLicenceLine.substr(0, lang::kModuleTextLimit));
                                    }
                                }},
                       LineCase{"KeyLineInAnExtraModule", "zkey.lng",
@@ -308,6 +310,42 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"UnendedLineInAnExtraModule", "zline.lng", [] { return LongLine("x"); },
                                kMegabyte, false, nullptr}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+// ---- An insertion repeated past the bound of a text ------------------------------------------------------
+
+// A module within the size a module can be, planted in the language folder to serve the user's locale: its
+// completion text repeats its insertion (the product's name, version and description) 400,000 times, and its
+// description is a megabyte. The installation completes and every box is words, none names a C++ type: the
+// completion box shows the insertion cut at the bound of a text.
+TEST(Limits, AnInsertionRepeatedPastTheBoundOfATextIsCutAndTheInstallationCompletes) {
+    const std::string dir = DefaultInstallDir();
+    RemoveTree(dir);
+    ASSERT_TRUE(MakeFolders(dir + "language"));
+    const std::string description = "Forest" + std::string(kMegabyte, 's');
+    std::string module =
+        "Planted\r\n[LangVer]\r\n2702\r\n\r\n[LangCode]\r\n1033\r\n\r\n[LangCharSet]\r\n255\r\n\r\n"
+        "[ProgName]\r\nQuon\r\n\r\n[ProgDescr0]\r\n" +
+        description + "\r\n\r\n[InstallDone]\r\n";
+    for (int i = 0; i < 400000; ++i) module += "%1";
+    module += "\r\n";
+    ASSERT_TRUE(WriteFile(dir + "language\\zbig.lng", module));
+
+    RunRecord r = RunSetup(InstallOptions{});
+    EXPECT_TRUE(r.wizardShown);
+    EXPECT_TRUE(r.exited);
+    std::string shown;
+    for (const std::string& box : r.boxes) {
+        EXPECT_EQ(box.find("std::"), std::string::npos) << box.substr(0, 200);
+        shown +=
+            "[" + box.substr(0, 60) + (box.size() > 60 ? "... " + std::to_string(box.size()) : "") + "] ";
+    }
+    EXPECT_TRUE(r.completed) << shown;
+    ASSERT_EQ(r.boxes.size(), 1u) << shown;
+    const std::string inserted = std::string("Quon ") + kProgVersion + "\r\n" + description;
+    EXPECT_EQ(r.boxes[0], inserted.substr(0, lang::kModuleTextLimit)) << shown;
+    std::printf("repeated insertion: %s\n", shown.c_str());
+    EXPECT_TRUE(::DeleteFileA((dir + "language\\zbig.lng").c_str()));
+}
 
 }  // namespace
 }  // namespace quon::e2e
