@@ -231,7 +231,8 @@ std::vector<PlannedLink> PlannedLinks(const RegistrationTexts& texts, bool deskt
 }
 
 // Whether the file name in folder is one of the product's links: one that leads to the product or its
-// uninstaller, in this installation's folder or the earlier installation's.
+// uninstaller in this installation's folder, the earlier installation's, or another folder that holds both
+// (an installation whose links a run that was ended did not move yet).
 bool IsProductsLink(const platform::HeldFolder& folder, const std::string& name) {
     std::string bytes;
     // A link file is a few KB: a larger file is no link of the product's.
@@ -241,13 +242,14 @@ bool IsProductsLink(const platform::HeldFolder& folder, const std::string& name)
     const std::string target = platform::ShellLinkTarget(bytes);
     const std::string targetFolder = ExtractFolder(target);
     const std::string file = target.substr(targetFolder.size());
-    for (const std::string& installation : {state::InstallDir, EarlierInstallDir}) {
-        if (installation.empty() || targetFolder.empty() || !IsSameFolder(installation, targetFolder))
-            continue;
-        for (const std::string& own : {state::ProgName + ".exe", std::string("uninstall.exe")})
-            if (text::EqualsIgnoringAsciiCase(file, own)) return true;
-    }
-    return false;
+    const std::string program = state::ProgName + ".exe";
+    if (targetFolder.empty() || (!text::EqualsIgnoringAsciiCase(file, program) &&
+                                 !text::EqualsIgnoringAsciiCase(file, "uninstall.exe")))
+        return false;
+    return IsSameFolder(state::InstallDir, targetFolder) ||
+           (!EarlierInstallDir.empty() && IsSameFolder(EarlierInstallDir, targetFolder)) ||
+           (platform::IsExistingFile(targetFolder + program) &&
+            platform::IsExistingFile(targetFolder + "uninstall.exe"));
 }
 
 // CreateShortcut in a held folder. A file already at name is replaced only when it is the product's, or when

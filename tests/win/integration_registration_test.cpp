@@ -600,6 +600,17 @@ TEST_F(RegistrationTest, CreateShortcutReplacesOnlyTheProductsLinkAndNeedsItsFol
         EXPECT_EQ(test::ReadFileBytes(others), bytes);
         EXPECT_FALSE(test::FileExists(others + "0"));
     }
+    // A link to another folder of the product's (one a run that was ended left behind, which holds both
+    // the program and the uninstaller) gives way too; one to a folder with the program alone does not.
+    const std::string older = scratch.path() + "Older\\";
+    ASSERT_TRUE(quon::test::MakeFolder(older));
+    ASSERT_TRUE(test::WriteFileBytes(older + "Quon.exe", "MZ"));
+    ASSERT_TRUE(::DeleteFileA(others.c_str()));
+    ASSERT_TRUE(CreateShortcut(older + "Quon.exe", others, "d"));
+    EXPECT_FALSE(CreateShortcut(InstallDir + "Quon.exe", others, "d"));
+    ASSERT_TRUE(test::WriteFileBytes(older + "uninstall.exe", "MZ"));
+    EXPECT_TRUE(CreateShortcut(InstallDir + "Quon.exe", others, "d"));
+    EXPECT_EQ(test::ReadLink(others).path, InstallDir + "Quon.exe");
     ASSERT_TRUE(::DeleteFileA(others.c_str()));
     ASSERT_TRUE(::DeleteFileA(link.c_str()));
     EXPECT_TRUE(CreateShortcut(InstallDir + "quon.exe", link, "d"));
