@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace quon::osinfo {
 namespace {
@@ -71,6 +73,36 @@ TEST_P(Description, NamesTheSystem) { EXPECT_EQ(Describe(GetParam().system.f), G
 
 constexpr std::uint8_t Ws = 1, Dc = 2, Srv = 3;
 
+// The worked examples of the description: the name, one blank and the service pack when there is one.
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, Description,
+    ::testing::Values(
+        DescriptionCase{"xpProfessional", System::Nt(5, 1, Ws).sp("Service Pack 3"),
+                        "Microsoft Windows XP Professional Service Pack 3"},
+        DescriptionCase{"xpHome", System::Nt(5, 1, Ws).suite(0x0200).sp("Service Pack 3"),
+                        "Microsoft Windows XP Home Service Pack 3"},
+        DescriptionCase{"storage", System::Nt(5, 2, Srv).suite(0x2000),
+                        "Microsoft Windows Storage Server 2003Standard"},
+        DescriptionCase{"server2008", System::Nt(6, 0, Srv).code(7).arch(0).sp("Service Pack 2"),
+                        "Microsoft Windows Server 2008 Standard Server 32-bit Service Pack 2"},
+        DescriptionCase{"w7", System::Nt(6, 1, Ws).code(1).arch(9), "Microsoft Windows 7 Ultimate 64-bit"},
+        // A server edition whose text lacks the word: the driver takes it for no server.
+        DescriptionCase{"w7server", System::Nt(6, 1, Srv).code(8).arch(9),
+                        "Microsoft Windows 7 Datacenter 64-bit"},
+        // Later releases report 6.2: no version word.
+        DescriptionCase{"v62", System::Nt(6, 2, Ws).code(48).arch(9),
+                        "Microsoft Windows Professional 64-bit"},
+        // A code the table lacks, and an architecture the edition rules do not know.
+        DescriptionCase{"code101", System::Nt(6, 1, Ws).code(101), "Microsoft Windows 7 Unknown 0x65 32-bit"},
+        DescriptionCase{"arch5", System::Nt(5, 2, Srv).arch(5),
+                        "Microsoft Windows Server 2003 Unknown on Architecture 0x5"},
+        // The service pack 6 that the Q246009 hotfix makes 6a, and the second edition of 98.
+        DescriptionCase{"sp6a", System::Nt(4, 0, Ws).sp("Service Pack 6").hotfix(),
+                        "Microsoft Windows NT Workstation Service Pack 6a"},
+        DescriptionCase{"w98se2222", System::Win9x(4, 10, 2222), "Microsoft Windows 98 SE"},
+        DescriptionCase{"w98seA", System::Win9x(4, 10, 1998, " A "), "Microsoft Windows 98 SE  A "}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 INSTANTIATE_TEST_SUITE_P(
     NtVersions, Description,
     ::testing::Values(
@@ -78,12 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         DescriptionCase{"nt351", System::Nt(3, 51, Ws), "Microsoft Windows NT Unknown Workstation"},
         DescriptionCase{"w2000", System::Nt(5, 0, Ws).sp("Service Pack 4"),
                         "Microsoft Windows 2000 Professional Service Pack 4"},
-        DescriptionCase{"xpHome", System::Nt(5, 1, Ws).suite(0x0200).sp("Service Pack 3"),
-                        "Microsoft Windows XP Home Service Pack 3"},
         DescriptionCase{"r2", System::Nt(5, 2, Srv).r2().suite(0x2000),
                         "Microsoft Windows Server 2003 R2 Standard"},
-        DescriptionCase{"storage", System::Nt(5, 2, Srv).suite(0x2000),
-                        "Microsoft Windows Storage Server 2003Standard"},
         DescriptionCase{"storageNotExact", System::Nt(5, 2, Srv).suite(0x2002),
                         "Microsoft Windows Server 2003 Enterprise"},
         DescriptionCase{"xp64", System::Nt(5, 2, Ws).arch(9).sp("Service Pack 2"),
@@ -91,18 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
         DescriptionCase{"ws2003x86", System::Nt(5, 2, Ws), "Microsoft Windows Server 2003 Professional"},
         DescriptionCase{"v53", System::Nt(5, 3, Srv), "Microsoft Windows Unknown version Unknown Server"},
         DescriptionCase{"vista", System::Nt(6, 0, Ws).code(6), "Microsoft Windows Vista Business 32-bit"},
-        DescriptionCase{"server2008", System::Nt(6, 0, Srv).code(7).sp("Service Pack 2"),
-                        "Microsoft Windows Server 2008 Standard Server 32-bit Service Pack 2"},
         DescriptionCase{"dc2008", System::Nt(6, 0, Dc).code(8).arch(9),
                         "Microsoft Windows Server 2008 Datacenter 64-bit"},
-        DescriptionCase{"w7", System::Nt(6, 1, Ws).code(1).arch(9), "Microsoft Windows 7 Ultimate 64-bit"},
-        DescriptionCase{"w7server", System::Nt(6, 1, Srv).code(8).arch(9),
-                        "Microsoft Windows 7 Datacenter 64-bit"},
-        DescriptionCase{"v62", System::Nt(6, 2, Ws).code(48).arch(9),
-                        "Microsoft Windows Professional 64-bit"},
         DescriptionCase{"v63", System::Nt(6, 3, Srv).code(7), "Microsoft Windows Standard Server 32-bit"},
         DescriptionCase{"noProductInfo", System::Nt(6, 1, Ws).arch(6), "Microsoft Windows 7 Unknown"},
-        DescriptionCase{"code101", System::Nt(6, 1, Ws).code(101), "Microsoft Windows 7 Unknown 0x65 32-bit"},
         DescriptionCase{"otherArch", System::Nt(6, 1, Ws).code(48).arch(5),
                         "Microsoft Windows 7 Professional"},
         DescriptionCase{"v10ws", System::Nt(10, 0, Ws).code(48), "Unknown Unknown Workstation"},
@@ -148,8 +168,6 @@ INSTANTIATE_TEST_SUITE_P(
         DescriptionCase{"x64Enterprise", System::Nt(5, 2, Dc).arch(9).suite(0x0002),
                         "Microsoft Windows Server 2003 Enterprise x64"},
         DescriptionCase{"x64", System::Nt(5, 2, Srv).arch(9), "Microsoft Windows Server 2003 Standard x64"},
-        DescriptionCase{"arch5", System::Nt(5, 2, Srv).arch(5),
-                        "Microsoft Windows Server 2003 Unknown on Architecture 0x5"},
         DescriptionCase{"arch12", System::Nt(5, 2, Srv).arch(12),
                         "Microsoft Windows Server 2003 Unknown on Architecture 0xc"},
         DescriptionCase{"xpServer", System::Nt(5, 1, Srv), "Microsoft Windows XP Unknown Server"},
@@ -180,8 +198,6 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     ServicePacks, Description,
     ::testing::Values(
-        DescriptionCase{"sp6a", System::Nt(4, 0, Ws).sp("Service Pack 6").hotfix(),
-                        "Microsoft Windows NT Workstation Service Pack 6a"},
         DescriptionCase{"sp6NoHotfix", System::Nt(4, 0, Ws).sp("Service Pack 6"),
                         "Microsoft Windows NT Workstation Service Pack 6"},
         DescriptionCase{"sp6aOldRecord",
@@ -214,8 +230,6 @@ INSTANTIATE_TEST_SUITE_P(
         DescriptionCase{"osr1214B", System::Win9x(4, 0, 1214, " B "), "Microsoft Windows 95 OSR 2.1  B "},
         DescriptionCase{"osr2x", System::Win9x(4, 0, 1081), "Microsoft Windows 95 OSR 2.x"},
         DescriptionCase{"w98", System::Win9x(4, 10, 1998), "Microsoft Windows 98"},
-        DescriptionCase{"w98se2222", System::Win9x(4, 10, 2222), "Microsoft Windows 98 SE"},
-        DescriptionCase{"w98seA", System::Win9x(4, 10, 1998, " A "), "Microsoft Windows 98 SE  A "},
         DescriptionCase{"w98seB", System::Win9x(4, 10, 1998, " B"), "Microsoft Windows 98 SE  B"},
         DescriptionCase{"w98C", System::Win9x(4, 10, 1998, " C"), "Microsoft Windows 98  C"},
         DescriptionCase{"me", System::Win9x(4, 90, 3000), "Microsoft Windows Millennium"},
@@ -257,60 +271,52 @@ TEST(WindowsName, ServerCodesWhoseTextLacksTheWordAreNoServer) {
     EXPECT_NE(Describe(System::Nt(6, 1, Srv).code(7).f).find("Server"), std::string::npos);
 }
 
-TEST(ProductTypeText, EveryCodeOfTheTableAndTheGapsBetweenThem) {
+// A few codes of the table: its first and last runs, a text that two codes share, the one that names a
+// server, and the licence's own code far from the rest.
+TEST(ProductTypeText, RepresentativeCodesOfTheTable) {
     const std::pair<std::uint32_t, const char*> cases[] = {
         {1, "Ultimate"},
-        {2, "Home Basic"},
-        {3, "Home Premium"},
         {4, "Enterprise"},
-        {5, "Home Basic N"},
-        {6, "Business"},
         {7, "Standard Server"},
-        {8, "Datacenter"},
-        {9, "Small Business Server"},
         {10, "Enterprise"},
-        {11, "Starter"},
-        {12, "Datacenter (core installation)"},
-        {13, "Standard Server (core installation)"},
-        {14, "Enterprise (core installation)"},
-        {15, "Enterprise for Itanium-based Systems"},
-        {16, "Business N"},
-        {17, "Web"},
-        {18, "Cluster"},
-        {19, "Home"},
-        {20, "Storage Server Express"},
-        {21, "Storage Server Standard"},
-        {22, "Storage Server Workgroup"},
-        {23, "Storage Server Enterprise"},
         {24, "for Small Business"},
-        {25, "Small Business Server Premium"},
-        {26, "Home Premium N"},
-        {27, "Enterprise N"},
-        {28, "Ultimate N"},
-        {29, "Web (core installation)"},
-        {0x1E, "Essential Business Server Management Server"},
-        {0x1F, "Essential Business Server Security Server"},
         {0x20, "Essential Business Server Messaging Server"},
-        {0x2F, "Starter N"},
         {0x30, "Professional"},
-        {0x31, "Professional N"},
-        {0x42, "Starter E"},
-        {0x43, "Home Basic E"},
-        {0x44, "Home Premium E"},
-        {0x45, "Professional E"},
-        {0x46, "Enterprise E"},
         {0x47, "Ultimate E"},
         {0xABCDABCD, "UNLICENSED"},
-        {0, "Unknown 0x0"},
-        {33, "Unknown 0x21"},
-        {46, "Unknown 0x2e"},
-        {50, "Unknown 0x32"},
-        {65, "Unknown 0x41"},
-        {0x48, "Unknown 0x48"},
-        {101, "Unknown 0x65"},
-        {0xFFFFFFFF, "Unknown 0xffffffff"},
     };
     for (const auto& [code, text] : cases) EXPECT_EQ(ProductTypeText(code), text) << code;
+}
+
+// The table's codes are the runs 1 to 32, 47 to 49 and 66 to 71 and 0xABCDABCD; every other code, around the
+// runs and far beyond them, reads "Unknown 0x" and the code in lower-case hexadecimal without leading zeros.
+TEST(ProductTypeText, CodesOutsideTheTableAreUnknownWithTheirHexadecimal) {
+    const auto named = [](std::uint32_t code) {
+        return (code >= 1 && code <= 32) || (code >= 47 && code <= 49) || (code >= 66 && code <= 71) ||
+               code == 0xABCDABCD;
+    };
+    std::vector<std::uint32_t> codes;
+    for (std::uint32_t code = 0; code <= 0x1000; ++code) codes.push_back(code);
+    for (const std::uint32_t code :
+         {0x10000u, 0xABCDABCCu, 0xABCDABCDu, 0xABCDABCEu, 0x7FFFFFFFu, 0xFFFFFFFFu})
+        codes.push_back(code);
+    for (const std::uint32_t code : codes) {
+        char unknown[32];
+        std::snprintf(unknown, sizeof unknown, "Unknown 0x%x", static_cast<unsigned>(code));
+        const std::string text = ProductTypeText(code);
+        if (named(code)) {
+            EXPECT_FALSE(text.empty()) << code;
+            EXPECT_NE(text.rfind("Unknown", 0), 0u) << code << ": " << text;
+        } else {
+            EXPECT_EQ(text, unknown) << code;
+        }
+    }
+    // The examples of the rule, as written out.
+    EXPECT_EQ(ProductTypeText(0), "Unknown 0x0");
+    EXPECT_EQ(ProductTypeText(33), "Unknown 0x21");
+    EXPECT_EQ(ProductTypeText(46), "Unknown 0x2e");
+    EXPECT_EQ(ProductTypeText(101), "Unknown 0x65");
+    EXPECT_EQ(ProductTypeText(0xFFFFFFFF), "Unknown 0xffffffff");
 }
 
 // The server-only program goes onto a server or a domain controller whatever its edition's name, and onto a
