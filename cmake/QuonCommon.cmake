@@ -18,7 +18,7 @@ if(WIN32)
     # PE time stamp is fixed at zero, in the setup and in the stand-in programs it carries.
     add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/= -ffile-prefix-map=${CMAKE_BINARY_DIR}/=)
     add_link_options(-Wl,--no-insert-timestamp)
-    # The setup's libraries carry link-time-optimisation code as well (res/CMakeLists.txt); every other
+    # The setup's libraries carry link-time-optimisation code as well (src/app/CMakeLists.txt); every other
     # program links their ordinary code.
     add_link_options(-fno-lto)
 else()

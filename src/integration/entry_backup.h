@@ -17,7 +17,6 @@ public:
     // Reads the named values of the key that registry has open; existed says whether the key was there
     // before this run opened it.
     EntryBackup(const platform::TRegistry& registry, bool existed, std::span<const std::string_view> names);
-    bool Existed() const { return existed_; }
     // Puts every named value back as it was (a value that was not there is removed again) into the key
     // that registry has open, or deletes the key when it did not exist before; raises what the registry
     // raises.

@@ -123,18 +123,6 @@ void TForm::DetachAll() {
     DetachHandle();
 }
 
-int TForm::ClientWidth() const {
-    RECT rect{};
-    ::GetClientRect(Handle(), &rect);
-    return rect.right;
-}
-
-int TForm::ClientHeight() const {
-    RECT rect{};
-    ::GetClientRect(Handle(), &rect);
-    return rect.bottom;
-}
-
 void TForm::CenterOnScreen() {
     const int width = Width();
     const int height = Height();

@@ -30,8 +30,6 @@ public:
         return result;
     }
 
-    int ClientWidth() const;
-    int ClientHeight() const;
     void CenterOnScreen();
     void SetTopmost(bool topmost);
     // The icon resource of the program, for the title bar and the task switcher; none when it is missing.
@@ -48,7 +46,6 @@ public:
 
     // The control that has (or gets, once the form is active) the focus.
     void SetActiveControl(TControl* control);
-    TControl* ActiveControl() const { return activeControl_; }
     void SetDefaultButton(TControl* button) { defaultButton_ = button; }
     TControl* DefaultButton() const { return defaultButton_; }
     void SetCancelButton(TControl* button) { cancelButton_ = button; }
