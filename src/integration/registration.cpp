@@ -236,8 +236,9 @@ std::vector<PlannedLink> PlannedLinks(const RegistrationTexts& texts, bool deskt
 bool IsProductsLink(const platform::HeldFolder& folder, const std::string& name) {
     std::string bytes;
     // A link file is a few KB: a larger file is no link of the product's.
-    if (!platform::ReadFromStart(folder.OpenFile(name, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING), bytes,
-                                 64 * 1024))
+    if (!platform::ReadFromStart(
+            folder.OpenFile(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, OPEN_EXISTING), bytes,
+            64 * 1024))
         return false;
     const std::string target = platform::ShellLinkTarget(bytes);
     const std::string targetFolder = ExtractFolder(target);
@@ -285,7 +286,7 @@ bool CreateShortcutIn(const platform::HeldFolder& folder, const std::string& nam
     // folder, elsewhere a link to the product's files. Another product's link stays as it is.
     const bool earlier = folder.Attributes(name) != INVALID_FILE_ATTRIBUTES;
     if (written && (!earlier || anyEarlier || IsProductsLink(folder, name)) &&
-        folder.Rename(temp, name, earlier))
+        folder.Rename(temp, name, earlier, true))
         return true;
     folder.RemoveStale(temp);
     return false;

@@ -151,11 +151,12 @@ FolderCheck HeldFolder::Open(const std::string& folder, HeldFolder& held, std::s
     std::wstring walked = root;
     for (std::size_t i = 0; i < first; ++i) walked += names[i] + L'\\';
     const bool baseIsHeld = first > 0 && first == names.size();
+    // A base held as it is (a folder the system names, which only administrators may rename) shares
+    // everything, so that the shell's own handles on it do not keep it from being held.
     unique_file current(
         QUON_FALLIBLE("CreateFileW(volume root)", INVALID_HANDLE_VALUE, ERROR_PATH_NOT_FOUND,
                       ::CreateFileW(walked.c_str(), (baseIsHeld ? kHeldAccess : kWayAccess) | SYNCHRONIZE,
-                                    baseIsHeld ? kHeldShare : kShareAll, nullptr, OPEN_EXISTING,
-                                    FILE_FLAG_BACKUP_SEMANTICS, nullptr)));
+                                    kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)));
     if (!current) return FolderCheck::kFailed;
     std::wstring place = PlaceOf(current.get());
     if (place.empty()) return FolderCheck::kFailed;
@@ -258,11 +259,12 @@ bool HeldFolder::LeadsElsewhere(const std::string& name) const {
     return !place.empty() && !SamePlace(place, PlaceInside(place_, wide));
 }
 
-bool HeldFolder::Rename(const std::string& from, const std::string& to, bool replace) const {
+bool HeldFolder::Rename(const std::string& from, const std::string& to, bool replace, bool shared) const {
     if (!handle_) return false;
     unique_file file;
-    if (!NT_SUCCESS(OpenRelative("NtCreateFile(rename)", handle_.get(), Wide(from), DELETE | GENERIC_WRITE, 0,
-                                 FILE_OPEN, FILE_NON_DIRECTORY_FILE, file)))
+    if (!NT_SUCCESS(OpenRelative("NtCreateFile(rename)", handle_.get(), Wide(from),
+                                 shared ? DELETE : DELETE | GENERIC_WRITE, shared ? kShareAll : 0, FILE_OPEN,
+                                 FILE_NON_DIRECTORY_FILE, file)))
         return false;
     const std::wstring target = Wide(to);
     std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFORMATION) + target.size() * sizeof(wchar_t));
@@ -278,8 +280,8 @@ bool HeldFolder::Rename(const std::string& from, const std::string& to, bool rep
                                    static_cast<ULONG>(buffer.size()), FileRenameInformation)))
         return false;
     // As a write-through move: the new name is on disk before the call returns.
-    return QUON_FALLIBLE("FlushFileBuffers(rename)", FALSE, ERROR_ACCESS_DENIED,
-                         ::FlushFileBuffers(file.get())) != FALSE;
+    return shared || QUON_FALLIBLE("FlushFileBuffers(rename)", FALSE, ERROR_ACCESS_DENIED,
+                                   ::FlushFileBuffers(file.get())) != FALSE;
 }
 
 bool HeldFolder::Remove(const std::string& name) const {

@@ -57,7 +57,9 @@ public:
     bool LeadsElsewhere(const std::string& name) const;
     // Gives the file from the name to in one step, replacing what is there when replace is set, written
     // through to the disk.
-    bool Rename(const std::string& from, const std::string& to, bool replace) const;
+    // Shared, the file is opened for the rename alone and shared with every reader (the shell reads a link as
+    // it appears), and was flushed before.
+    bool Rename(const std::string& from, const std::string& to, bool replace, bool shared = false) const;
     // Removes the file name itself.
     bool Remove(const std::string& name) const;
     // Removes a file left under name as itself: a link goes, never what it leads to.
