@@ -52,7 +52,7 @@ TEST(NamedMutex, ANameTakenByAnotherKindOfObjectRaises) {
         ClaimNamedMutex(name);
         ADD_FAILURE() << "no error raised";
     } catch (const Error& e) {
-        EXPECT_EQ(std::string(e.what()), "CreateMutexW \"" + name + "\" (error 6)");
+        EXPECT_EQ(std::string(e.what()), "CreateMutexW");
     }
     ::CloseHandle(event);
 }

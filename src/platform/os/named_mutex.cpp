@@ -18,7 +18,8 @@ bool ClaimNamedMutex(std::string_view name) {
     const DWORD status = ::GetLastError();
     if (mutex) return status != ERROR_ALREADY_EXISTS;
     if (status == ERROR_ACCESS_DENIED) return false;
-    throw Error("CreateMutexW \"" + std::string(name) + "\" (error " + std::to_string(status) + ")");
+    // The call alone names it: its code would cost the exe more than this rare box is worth.
+    throw Error("CreateMutexW");
 }
 
 }  // namespace quon::platform
