@@ -24,6 +24,7 @@
 #include "platform/os/folder_rights.h"
 #include "platform/os/handles.h"
 #include "platform/os/launch_trace.h"
+#include "platform/os/named_mutex.h"
 #include "platform/os/ui_seam.h"
 #include "state/plural_forms.h"
 #include "state/product_identity.h"
@@ -120,6 +121,13 @@ bool PrepareSetup() {
     platform::TraceLaunchStep("environment");
     if (!AdminRights) {
         ShowError("You have no right to install applications!", "У Вас нет права устанавливать программы!");
+        return false;
+    }
+    // One setup at a time: a second one (a double click too many) ends before it changes anything, the
+    // running product included. Only a copy that may install claims the name: a user without the rights
+    // learns that first, and is never told of another user's setup instead.
+    if (!platform::ClaimNamedMutex(kSetupRunningMutexName)) {
+        ShowWarning("The setup is already running.", "Программа установки уже запущена.");
         return false;
     }
     if (!ProductNotRunning()) RequestProductQuit();

@@ -20,6 +20,9 @@ inline constexpr const char* kProductWindowClass = "TQuonMainForm";
 // After the quit request: the time the running product is given to act on it and end before the setup
 // writes over its files; the setup does not wait for its process any further.
 inline constexpr unsigned kProductQuitPauseMs = 512;
+// Held by the setup that runs, named after the product; in the namespace of the whole machine (from XP on),
+// so that a setup of another session or user counts too.
+inline constexpr const char* kSetupRunningMutexName = "Global\\QuonSetupRunning";
 
 // Values removed from the default profile's settings key, in this order.
 inline constexpr const char* kRemovedSettings[] = {

@@ -57,3 +57,8 @@ endforeach()
 list(APPEND QUON_E2E_SCENARIOS
     UntrustedHugeModule en_US.UTF-8 Untrusted.AHugeFileAmongTheModulesIsNamedAndTheWizardOpens
 )
+# A second setup started while one runs.
+list(APPEND QUON_E2E_SCENARIOS
+    OneSetupEnglish en_US.UTF-8 OneSetup/OneSetupAtATime.*/English
+    OneSetupRussian ru_RU.UTF-8 OneSetup/OneSetupAtATime.*/Russian
+)
