@@ -38,8 +38,14 @@ ModuleFile SelectedModule;
 // The language folder where the modules were listed. Every lookup reads from it, the fallback module's too:
 // a destination typed in the wizard holds no modules until the payload is written there.
 constinit std::string ModuleFolder;
+// That folder as the run holds it, when LoadLanguage was given it: a handle of its own, so that the modules
+// are still read inside it once the run lets its own go for a folder typed in the wizard.
+platform::HeldFolder ModuleHolding;
+bool ReadsInHeldFolder = false;
 
-std::string ModulePath(int index) { return ModuleFolder + LangModuleFiles[index]; }
+ModulePlace PlaceOf(int index) {
+    return ModulePlace{ReadsInHeldFolder ? &ModuleHolding : nullptr, ModuleFolder, LangModuleFiles[index]};
+}
 
 bool IsListed(int index) { return index >= 0 && index < static_cast<int>(LangModuleFiles.size()); }
 
@@ -77,7 +83,7 @@ std::optional<ModuleText> ReadFallback() {
     const int index = FallbackModuleIndex();
     if (!IsListed(index)) return std::nullopt;
     std::string text;
-    if (!ReadModuleFileOnce(ModulePath(index), text)) {
+    if (!ReadModuleFileOnce(PlaceOf(index), text)) {
         ++ReadFailures;
         ShowLangFileError(LangModuleFiles[index]);
         return std::nullopt;
@@ -105,7 +111,7 @@ bool SelectModule(int index) {
     SelectedModule.Close();
     if (!IsListed(index)) return false;
     CurrentModuleIndex = index;
-    SelectedModule.Bind(ModulePath(index));
+    SelectedModule.Bind(PlaceOf(index));
     state::ProgNameLocal = LangString(lang::entry::kProgName);
     int number = 0;
     if (!ToNumber(LangString(lang::entry::kLangCharSet), number)) return false;
@@ -140,12 +146,16 @@ bool CheckModule(int index) {
 
 void ListModules() {
     ModuleFolder = state::InstallDir + kLanguageFolder;
+    // Given a folder that is not held, the run found none to read in.
+    if (ReadsInHeldFolder && !ModuleHolding.IsHeld()) return;
     for (const std::string& name : platform::ListMatchingNames(ModuleFolder + "*.lng")) {
         if (!HasModuleExtension(name)) continue;  // matched through its short name only
         if (IsCodeListName(name)) continue;
         // A file larger than a module can be is no module (anyone who may write into the folder can put one
         // there): it is named once and passed over, and the other modules serve.
-        if (const auto size = platform::FileSize(ModuleFolder + name); size && *size > kModuleSizeLimit) {
+        const auto size =
+            ReadsInHeldFolder ? ModuleHolding.FileSize(name) : platform::FileSize(ModuleFolder + name);
+        if (size && *size > kModuleSizeLimit) {
             ShowLangFileError(name);
             continue;
         }
@@ -171,10 +181,13 @@ std::optional<std::string> StoredLangFile() {
     }
 }
 
-}  // namespace
-
-bool LoadLanguage() {
+// Lists, checks and selects the modules, inside modules alone when it is given.
+bool Load(const platform::HeldFolder* modules) {
     ResetLanguageState();
+    if (modules) {
+        ReadsInHeldFolder = true;
+        ModuleHolding = modules->Duplicate();
+    }
     ListModules();
     platform::TraceLaunchStep("modules_listed");
 
@@ -219,6 +232,12 @@ bool LoadLanguage() {
     }
     return true;
 }
+
+}  // namespace
+
+bool LoadLanguage() { return Load(nullptr); }
+
+bool LoadLanguage(const platform::HeldFolder& modules) { return Load(&modules); }
 
 void SelectLanguage(int index) { SelectModule(index); }
 
@@ -271,6 +290,8 @@ void CloseLanguageFile() { SelectedModule.Close(); }
 
 void ResetLanguageState() {
     SelectedModule.Unbind();
+    ModuleHolding.Release();
+    ReadsInHeldFolder = false;
     LangModuleFiles.clear();
     RussianModuleIndex = -1;
     EnglishModuleIndex = -1;

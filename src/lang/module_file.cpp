@@ -8,26 +8,27 @@ namespace quon::lang {
 
 namespace {
 
-platform::unique_file OpenForReading(const std::string& path) {
-    return platform::OpenFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+platform::unique_file OpenForReading(const ModulePlace& place) {
+    if (place.folder) return place.folder->OpenFile(place.name, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+    return platform::OpenFile(place.folderPath + place.name, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
 }
 
 }  // namespace
 
-void ModuleFile::Bind(const std::string& path) {
+void ModuleFile::Bind(ModulePlace place) {
     file_.reset();
-    path_ = path;
+    place_ = std::move(place);
 }
 
 void ModuleFile::Unbind() {
     file_.reset();
-    path_.clear();
+    place_ = ModulePlace();
 }
 
 bool ModuleFile::ReadAll(std::string& text) {
     text.clear();
-    if (path_.empty()) return false;
-    if (!file_) file_ = OpenForReading(path_);
+    if (!IsBound()) return false;
+    if (!file_) file_ = OpenForReading(place_);
     if (!file_) return false;
     // The file may have grown or shrunk since the last lookup: it is read from its start to its end.
     if (platform::ReadFromStart(file_, text, kModuleSizeLimit)) return true;
@@ -35,9 +36,9 @@ bool ModuleFile::ReadAll(std::string& text) {
     return false;
 }
 
-bool ReadModuleFileOnce(const std::string& path, std::string& text) {
+bool ReadModuleFileOnce(const ModulePlace& place, std::string& text) {
     text.clear();
-    platform::unique_file file = OpenForReading(path);
+    platform::unique_file file = OpenForReading(place);
     return file && platform::ReadFromStart(file, text, kModuleSizeLimit);
 }
 

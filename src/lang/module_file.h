@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/os/handles.h"
+#include "platform/os/held_folder.h"
 
 namespace quon::lang {
 
@@ -12,16 +13,24 @@ namespace quon::lang {
 // is no module, and is never loaded whole.
 inline constexpr std::size_t kModuleSizeLimit = 2 << 20;
 
-// A module file bound to one path that stays open between lookups; others may read it meanwhile, not write.
+// A module is the file name inside the held folder (opened as that folder's own file: a link put in its place
+// is refused), or, where no folder is given, the file at folderPath + name.
+struct ModulePlace {
+    const platform::HeldFolder* folder = nullptr;
+    std::string folderPath;
+    std::string name;
+};
+
+// A module file bound to one place that stays open between lookups; others may read it meanwhile, not write.
 class ModuleFile {
 public:
     ModuleFile() = default;
     ModuleFile(const ModuleFile&) = delete;
     ModuleFile& operator=(const ModuleFile&) = delete;
 
-    // Binds to path, closing the file that was open.
-    void Bind(const std::string& path);
-    bool IsBound() const { return !path_.empty(); }
+    // Binds to place, closing the file that was open.
+    void Bind(ModulePlace place);
+    bool IsBound() const { return !place_.name.empty(); }
     // Opens the file if it is not open, then reads it from the start; false when it cannot be opened or read,
     // or holds more than a module can.
     bool ReadAll(std::string& text);
@@ -30,12 +39,12 @@ public:
     void Unbind();
 
 private:
-    std::string path_;
+    ModulePlace place_;
     platform::unique_file file_;
 };
 
-// Opens path, reads it whole and closes it again; false when it cannot be opened or read, or holds more than
-// a module can.
-bool ReadModuleFileOnce(const std::string& path, std::string& text);
+// Opens the module, reads it whole and closes it again; false when it cannot be opened or read, or holds more
+// than a module can.
+bool ReadModuleFileOnce(const ModulePlace& place, std::string& text);
 
 }  // namespace quon::lang

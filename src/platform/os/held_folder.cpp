@@ -69,8 +69,10 @@ bool IsMissing(NTSTATUS status) { return status == kNameNotFound || status == kP
 constexpr NTSTATUS kNameInvalid = static_cast<NTSTATUS>(0xC0000033L);
 
 // Opens name inside the folder root with exactly these options. A name is one name, never a path below root.
+// made, when asked, says whether the file was created by this call.
 NTSTATUS OpenNative(const char* site, HANDLE root, const std::wstring& name, ACCESS_MASK access, ULONG share,
-                    ULONG disposition, ULONG options, unique_file& opened, PSECURITY_DESCRIPTOR descriptor) {
+                    ULONG disposition, ULONG options, unique_file& opened, PSECURITY_DESCRIPTOR descriptor,
+                    bool* made = nullptr) {
     (void)site;  // named for the fault injection only
     opened.reset();
     const Native& nt = Ntdll();
@@ -89,15 +91,16 @@ NTSTATUS OpenNative(const char* site, HANDLE root, const std::wstring& name, ACC
         nt.createFile(&handle, access | SYNCHRONIZE, &attributes, &io, nullptr, FILE_ATTRIBUTE_NORMAL, share,
                       disposition, options | FILE_SYNCHRONOUS_IO_NONALERT, nullptr, 0));
     if (NT_SUCCESS(status)) opened.reset(handle);
+    if (made) *made = NT_SUCCESS(status) && io.Information == FILE_CREATED;
     return Reported(status);
 }
 
 // Opens name inside the folder root as itself: a link is opened, not what it leads to.
 NTSTATUS OpenRelative(const char* site, HANDLE root, const std::wstring& name, ACCESS_MASK access,
                       ULONG share, ULONG disposition, ULONG options, unique_file& opened,
-                      PSECURITY_DESCRIPTOR descriptor = nullptr) {
+                      PSECURITY_DESCRIPTOR descriptor = nullptr, bool* made = nullptr) {
     return OpenNative(site, root, name, access, share, disposition, options | FILE_OPEN_REPARSE_POINT, opened,
-                      descriptor);
+                      descriptor, made);
 }
 
 NTSTATUS QueryInformation(const char* site, HANDLE handle, void* buffer, ULONG size,
@@ -217,16 +220,19 @@ bool IsShortNameOf(HANDLE parent, const std::wstring& name, const std::wstring& 
 }
 
 // One folder inside an open one, checked: not a link, and at the place its parent's place and its name say.
+// Made where it is missing when create is set; made, when asked, says whether it was, and the folder is then
+// opened so that it can be removed again.
 FolderCheck OpenInside(HANDLE parent, const std::wstring& parentPlace, const std::wstring& name, bool hold,
-                       bool create, unique_file& opened, std::wstring& place) {
+                       bool create, unique_file& opened, std::wstring& place, bool* made = nullptr) {
     NTSTATUS status;
     if (create) {
         const unique_hlocal descriptor = ProductFolderDescriptor();
         // Without the descriptor the folder would take the rights of the one above: it is not made at all.
         if (!descriptor) return FolderCheck::kFailed;
-        status = OpenRelative("NtCreateFile(folder)", parent, name, hold ? kHeldAccess : kWayAccess,
+        status = OpenRelative("NtCreateFile(folder)", parent, name,
+                              (hold ? kHeldAccess : kWayAccess) | (made ? DELETE : 0),
                               hold ? kHeldShare : kShareAll, FILE_OPEN_IF, kFolderOptions, opened,
-                              descriptor.get());
+                              descriptor.get(), made);
     } else {
         status = OpenRelative("NtCreateFile(folder)", parent, name, hold ? kHeldAccess : kWayAccess,
                               hold ? kHeldShare : kShareAll, FILE_OPEN, kFolderOptions, opened);
@@ -284,9 +290,18 @@ std::string WithFinalBackslash(std::string path) {
     return path;
 }
 
+// Removes a folder that a walk made, through the handle it was made with; one that is no longer empty stays.
+void Unmake(unique_file& folder) {
+    FILE_DISPOSITION_INFORMATION disposition{TRUE};
+    SetInformation("NtSetInformationFile(unmake)", folder.get(), &disposition, sizeof disposition,
+                   FileDispositionInformation);
+    folder.reset();
+}
+
 }  // namespace
 
-FolderCheck HeldFolder::Open(const std::string& folder, HeldFolder& held, std::string& where) {
+FolderCheck HeldFolder::Open(const std::string& folder, HeldFolder& held, std::string& where,
+                             FolderMaking making) {
     held.Release();
     where.clear();
     std::wstring root;
@@ -300,17 +315,33 @@ FolderCheck HeldFolder::Open(const std::string& folder, HeldFolder& held, std::s
     std::wstring place = PlaceOf(current.get());
     if (place.empty()) return FolderCheck::kFailed;
     std::wstring walked = root;
+    // The folders made on the way above the last one, each open through the handle that can remove it: a walk
+    // that fails further down leaves nothing of its making.
+    std::vector<unique_file> made;
+    HANDLE at = current.get();
     for (std::size_t i = 0; i < names.size(); ++i) {
         walked += names[i] + L'\\';
+        const bool last = i + 1 == names.size();
         unique_file next;
         std::wstring nextPlace;
-        const FolderCheck check =
-            OpenInside(current.get(), place, names[i], i + 1 == names.size(), false, next, nextPlace);
+        FolderCheck check = OpenInside(at, place, names[i], last, false, next, nextPlace);
+        bool wasMade = false;
+        if (check == FolderCheck::kMissing &&
+            (making == FolderMaking::kEvery || (making == FolderMaking::kLast && last)))
+            check = OpenInside(at, place, names[i], last, true, next, nextPlace, last ? nullptr : &wasMade);
+        if (wasMade) made.push_back(std::move(next));
         if (check != FolderCheck::kHeld) {
             if (check == FolderCheck::kLeadsElsewhere || check == FolderCheck::kMissing) where = Utf8(walked);
+            // Deepest first, so that each is empty again when it goes.
+            for (auto folder = made.rbegin(); folder != made.rend(); ++folder) Unmake(*folder);
             return check;
         }
-        current = std::move(next);
+        if (wasMade) {
+            at = made.back().get();
+        } else {
+            current = std::move(next);
+            at = current.get();
+        }
         place = std::move(nextPlace);
     }
     // A volume root is held the way the system gave it; the setup never installs into one.
@@ -344,6 +375,19 @@ void HeldFolder::Release() {
     place_.clear();
 }
 
+HeldFolder HeldFolder::Duplicate() const {
+    HeldFolder copy;
+    HANDLE handle = nullptr;
+    if (handle_ && QUON_FALLIBLE("DuplicateHandle(held)", FALSE, ERROR_NOT_ENOUGH_MEMORY,
+                                 ::DuplicateHandle(::GetCurrentProcess(), handle_.get(), ::GetCurrentProcess(),
+                                                   &handle, 0, FALSE, DUPLICATE_SAME_ACCESS))) {
+        copy.handle_.reset(handle);
+        copy.path_ = path_;
+        copy.place_ = place_;
+    }
+    return copy;
+}
+
 unique_file HeldFolder::OpenFile(const std::string& name, DWORD access, DWORD share,
                                  DWORD disposition) const {
     unique_file file;
@@ -367,6 +411,24 @@ unique_file HeldFolder::OpenFile(const std::string& name, DWORD access, DWORD sh
         ::SetLastError(ERROR_ACCESS_DENIED);
     }
     return file;
+}
+
+std::optional<std::uint64_t> HeldFolder::FileSize(const std::string& name) const {
+    if (!handle_) return std::nullopt;
+    unique_file file;
+    const std::wstring wide = Wide(name);
+    FILE_ATTRIBUTE_TAG_INFORMATION info;
+    FILE_STANDARD_INFORMATION standard{};
+    // Opened as itself, a link is no file of the folder; where the system opened its target instead (Wine
+    // does), that is at another place.
+    if (!NT_SUCCESS(OpenRelative("NtCreateFile(size)", handle_.get(), wide, FILE_READ_ATTRIBUTES, kShareAll,
+                                 FILE_OPEN, FILE_NON_DIRECTORY_FILE, file)) ||
+        !AttributesOf(file.get(), info) || IsLink(info) ||
+        !SamePlace(PlaceOf(file.get()), PlaceInside(place_, wide)) ||
+        !NT_SUCCESS(QueryInformation("NtQueryInformationFile(size)", file.get(), &standard, sizeof standard,
+                                     FileStandardInformation)))
+        return std::nullopt;
+    return static_cast<std::uint64_t>(standard.EndOfFile.QuadPart);
 }
 
 DWORD HeldFolder::Attributes(const std::string& name) const {

@@ -6,7 +6,9 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/os/file_links.h"
@@ -21,6 +23,10 @@ enum class FolderCheck {
     kFailed,          // a folder could not be opened or asked where it is
 };
 
+// The folders on the way that Open makes where they are missing, each with the product's rights inside the
+// checked folder before it: none, the last one only (its parent must be there), or every one.
+enum class FolderMaking { kNone, kLast, kEvery };
+
 class HeldFolder {
 public:
     HeldFolder() = default;
@@ -29,8 +35,10 @@ public:
 
     // Walks folder from its volume root ("C:\" or "\\server\share\"), each folder opened inside the one
     // before as itself, and holds the last one. On kLeadsElsewhere and kMissing, where names the folder
-    // (with a final "\") that leads elsewhere or is missing.
-    static FolderCheck Open(const std::string& folder, HeldFolder& held, std::string& where);
+    // (with a final "\") that leads elsewhere or is missing. A walk that fails removes again the folders it
+    // made on the way (only while they are empty), never the last one.
+    static FolderCheck Open(const std::string& folder, HeldFolder& held, std::string& where,
+                            FolderMaking making = FolderMaking::kNone);
     // The same for the folder name inside this one, which is made first (with the product's rights) when it
     // is not there and create is set.
     FolderCheck OpenChild(const std::string& name, bool create, HeldFolder& held, std::string& where) const;
@@ -39,12 +47,17 @@ public:
     // The folder as it was asked for, with a final "\".
     const std::string& Path() const { return path_; }
     void Release();
+    // A second handle of this open folder, held as long as it lives; not held when the system gives none.
+    HeldFolder Duplicate() const;
 
     // Opens the file name inside the folder as itself (a link is not followed); disposition is CREATE_NEW or
     // OPEN_EXISTING. No handle when that fails, with the last error set.
     unique_file OpenFile(const std::string& name, DWORD access, DWORD share, DWORD disposition) const;
     // The attributes of name, INVALID_FILE_ATTRIBUTES when it cannot be queried.
     DWORD Attributes(const std::string& name) const;
+    // The size in bytes of the file name, asked of the file itself; nothing when it cannot be asked or is no
+    // file of this folder (a link, or what one leads to).
+    std::optional<std::uint64_t> FileSize(const std::string& name) const;
     // An existing file; a folder does not count.
     bool IsExistingFile(const std::string& name) const;
     // Whether name is a link, or opens at another place than this folder (Wine follows links to files).
