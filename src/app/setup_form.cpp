@@ -275,9 +275,9 @@ void TSetupForm::NextBitBtnClick() {
     // it names for a link. The folder and every missing one above it are made each inside the one before as
     // that was checked, and the folder is held from here: nothing of it is made where a link leads.
     std::string where;
-    const platform::FolderCheck check = IsFolderName(InstallDir)
-                                            ? payload::MakeInstallFolder(platform::FolderMaking::kEvery, where)
-                                            : platform::FolderCheck::kFailed;
+    const platform::FolderCheck check =
+        IsFolderName(InstallDir) ? payload::MakeInstallFolder(platform::FolderMaking::kEvery, where)
+                                 : platform::FolderCheck::kFailed;
     if (check == platform::FolderCheck::kLeadsElsewhere) {
         payload::ShowLinkRefused(where, payload::RefusalBox::kWarning);
         ReturnToPathEdit();

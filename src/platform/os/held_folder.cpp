@@ -229,10 +229,9 @@ FolderCheck OpenInside(HANDLE parent, const std::wstring& parentPlace, const std
         const unique_hlocal descriptor = ProductFolderDescriptor();
         // Without the descriptor the folder would take the rights of the one above: it is not made at all.
         if (!descriptor) return FolderCheck::kFailed;
-        status = OpenRelative("NtCreateFile(folder)", parent, name,
-                              (hold ? kHeldAccess : kWayAccess) | (made ? DELETE : 0),
-                              hold ? kHeldShare : kShareAll, FILE_OPEN_IF, kFolderOptions, opened,
-                              descriptor.get(), made);
+        status = OpenRelative(
+            "NtCreateFile(folder)", parent, name, (hold ? kHeldAccess : kWayAccess) | (made ? DELETE : 0),
+            hold ? kHeldShare : kShareAll, FILE_OPEN_IF, kFolderOptions, opened, descriptor.get(), made);
     } else {
         status = OpenRelative("NtCreateFile(folder)", parent, name, hold ? kHeldAccess : kWayAccess,
                               hold ? kHeldShare : kShareAll, FILE_OPEN, kFolderOptions, opened);
@@ -378,9 +377,10 @@ void HeldFolder::Release() {
 HeldFolder HeldFolder::Duplicate() const {
     HeldFolder copy;
     HANDLE handle = nullptr;
-    if (handle_ && QUON_FALLIBLE("DuplicateHandle(held)", FALSE, ERROR_NOT_ENOUGH_MEMORY,
-                                 ::DuplicateHandle(::GetCurrentProcess(), handle_.get(), ::GetCurrentProcess(),
-                                                   &handle, 0, FALSE, DUPLICATE_SAME_ACCESS))) {
+    if (handle_ &&
+        QUON_FALLIBLE("DuplicateHandle(held)", FALSE, ERROR_NOT_ENOUGH_MEMORY,
+                      ::DuplicateHandle(::GetCurrentProcess(), handle_.get(), ::GetCurrentProcess(), &handle,
+                                        0, FALSE, DUPLICATE_SAME_ACCESS))) {
         copy.handle_.reset(handle);
         copy.path_ = path_;
         copy.place_ = place_;
