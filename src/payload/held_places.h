@@ -9,14 +9,12 @@
 
 namespace quon::payload {
 
-// Holds InstallDir, unless it is held already (a changed InstallDir is held anew), the folders that making
-// names made first where they are missing: each inside the folder before it as that was checked, never by its
-// path. On kLeadsElsewhere and kMissing, where names the folder on the way that leads elsewhere or is
-// missing.
+// Holds InstallDir, unless it is held already (a changed InstallDir is held anew). The folders that making
+// names are made first where they are missing, each inside the folder before it as that was checked, never
+// by a path. On kLeadsElsewhere and kMissing, where names the folder that leads elsewhere or is missing.
 platform::FolderCheck HoldInstallFolder(std::string& where,
                                         platform::FolderMaking making = platform::FolderMaking::kNone);
-// HoldInstallFolder, from outside InstallFiles: unless the folders are kept, the hold is let go again at
-// once.
+// HoldInstallFolder for the callers of InstallFiles: unless the folders are kept, it lets go again at once.
 platform::FolderCheck MakeInstallFolder(platform::FolderMaking making, std::string& where);
 // Holds InstallDir's "language" folder, made with the product's rights when it is not there; InstallDir must
 // be held.

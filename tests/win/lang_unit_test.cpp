@@ -9,7 +9,9 @@
 #include "payload/install_files.h"
 #include "platform/os/file_system.h"
 #include "platform/os/handles.h"
+#include "platform/os/held_folder.h"
 #include "support/code_pages.h"
+#include "support/host_links.h"
 
 namespace quon::lang::test {
 namespace {
@@ -504,6 +506,83 @@ TEST_F(LangFixture, ASelectedModuleThatGrewPastTheLimitIsNotRead) {
     EXPECT_EQ(LangString("cancel"), "");
     ASSERT_EQ(ui_.boxes.size(), 1u);
     EXPECT_EQ(ui_.boxes[0].text, "Can't handle the language support file german.lng");
+}
+
+// ---- Modules read in the held language folder ----
+
+// The language folder held as the run holds it, and another folder with a module of its own, which links
+// put in the held folder's place lead to.
+class HeldModulesTest : public LangFixture {
+protected:
+    void SetUp() override {
+        LangFixture::SetUp();
+        if (HasFatalFailure()) return;
+        if (quon::test::HostPath(dir_.path() + "x").empty()) GTEST_SKIP() << "needs Wine's host paths";
+        ASSERT_TRUE(quon::test::MakeFolder(Other()));
+        ASSERT_TRUE(quon::test::WriteFileBytes(
+            Other() + "english.lng", Module("1033", "255", "Quon elsewhere", {"Cancel\nElsewhere"})));
+        Write("english.lng", English());
+        std::string where;
+        ASSERT_EQ(platform::HeldFolder::Open(LanguageDir(), held_, where), platform::FolderCheck::kHeld);
+    }
+    void TearDown() override {
+        ResetLanguageState();
+        held_.Release();
+        for (const std::string& link : links_) EXPECT_TRUE(quon::test::RemoveHostLink(link)) << link;
+        LangFixture::TearDown();
+    }
+    std::string Other() const { return dir_.path() + "other\\"; }
+
+    platform::HeldFolder held_;
+    std::vector<std::string> links_;
+};
+
+// A module put in the held folder as a link to a file elsewhere is refused, never read.
+TEST_F(HeldModulesTest, AModuleThatIsALinkIsRefused) {
+    const std::string module = LanguageDir() + "english.lng";
+    ASSERT_TRUE(::DeleteFileA(module.c_str()));
+    ASSERT_TRUE(quon::test::MakeHostLink(module, Other() + "english.lng"));
+    links_.push_back(module);
+    EXPECT_FALSE(LoadLanguage(held_));
+    ASSERT_FALSE(ui_.boxes.empty());
+    EXPECT_EQ(ui_.boxes[0].text, FileErrorText("english.lng", false));
+    EXPECT_NE(state::ProgNameLocal, "Quon elsewhere");
+}
+
+// Once held, the folder is moved away and a link to the other folder put in its place, from outside (Windows
+// refuses to move a held folder; Wine lets another host process do it, and then reports the files inside at
+// their new place, which refuses them): nothing is read where the link leads.
+TEST_F(HeldModulesTest, NothingIsReadWhereALinkPutInTheFoldersPlaceLeads) {
+    const std::string folder = quon::test::HostPath(dir_.path() + "language");
+    const std::string moved = quon::test::HostPath(dir_.path() + "moved");
+    ASSERT_TRUE(quon::test::RunHostCommand("mv '" + folder + "' '" + moved + "' && ln -s '" +
+                                               quon::test::HostPath(dir_.path() + "other") + "' '" + folder +
+                                               "'",
+                                           moved + ".status"));
+    links_.push_back(dir_.path() + "language");
+    const bool loaded = LoadLanguage(held_);
+    EXPECT_NE(state::ProgNameLocal, "Quon elsewhere");
+    if (loaded) {
+        EXPECT_EQ(LangString("cancel"), "Cancel");
+        EXPECT_TRUE(ui_.boxes.empty());
+    } else {
+        ASSERT_FALSE(ui_.boxes.empty());
+        EXPECT_EQ(ui_.boxes[0].text, FileErrorText("english.lng", false));
+    }
+}
+
+// The modules are read in the folder held for them also after the run has let its own hold go, as it does
+// for a folder typed in the wizard: the folder stays held until the language state is reset.
+TEST_F(HeldModulesTest, TheFolderStaysHeldForTheLookups) {
+    ASSERT_TRUE(LoadLanguage(held_));
+    held_.Release();
+    const std::string folder = dir_.path() + "language", moved = dir_.path() + "moved";
+    EXPECT_FALSE(::MoveFileA(folder.c_str(), moved.c_str()));
+    EXPECT_EQ(LangString("cancel"), "Cancel");
+    EXPECT_EQ(FallbackLangString("cancel"), "Cancel");
+    EXPECT_TRUE(ui_.boxes.empty());
+    ResetLanguageState();
+    EXPECT_TRUE(::MoveFileA(folder.c_str(), moved.c_str()));
 }
 
 }  // namespace

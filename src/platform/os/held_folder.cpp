@@ -315,7 +315,7 @@ FolderCheck HeldFolder::Open(const std::string& folder, HeldFolder& held, std::s
     if (place.empty()) return FolderCheck::kFailed;
     std::wstring walked = root;
     // The folders made on the way above the last one, each open through the handle that can remove it: a walk
-    // that fails further down leaves nothing of its making.
+    // that fails leaves nothing of its making.
     std::vector<unique_file> made;
     HANDLE at = current.get();
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -327,21 +327,23 @@ FolderCheck HeldFolder::Open(const std::string& folder, HeldFolder& held, std::s
         bool wasMade = false;
         if (check == FolderCheck::kMissing &&
             (making == FolderMaking::kEvery || (making == FolderMaking::kLast && last)))
-            check = OpenInside(at, place, names[i], last, true, next, nextPlace, last ? nullptr : &wasMade);
-        if (wasMade) made.push_back(std::move(next));
+            check = OpenInside(at, place, names[i], last, true, next, nextPlace, &wasMade);
+        if (wasMade && !last) made.push_back(std::move(next));
         if (check != FolderCheck::kHeld) {
             if (check == FolderCheck::kLeadsElsewhere || check == FolderCheck::kMissing) where = Utf8(walked);
             // Deepest first, so that each is empty again when it goes.
+            if (wasMade && last) Unmake(next);
             for (auto folder = made.rbegin(); folder != made.rend(); ++folder) Unmake(*folder);
             return check;
         }
-        if (wasMade) {
+        if (wasMade && !last) {
             at = made.back().get();
         } else {
             current = std::move(next);
             at = current.get();
         }
         place = std::move(nextPlace);
+        if (!last && AfterFolderCheck) AfterFolderCheck(Utf8(walked));
     }
     // A volume root is held the way the system gave it; the setup never installs into one.
     held.handle_ = std::move(current);

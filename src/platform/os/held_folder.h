@@ -36,7 +36,7 @@ public:
     // Walks folder from its volume root ("C:\" or "\\server\share\"), each folder opened inside the one
     // before as itself, and holds the last one. On kLeadsElsewhere and kMissing, where names the folder
     // (with a final "\") that leads elsewhere or is missing. A walk that fails removes again the folders it
-    // made on the way (only while they are empty), never the last one.
+    // made (only while they are empty).
     static FolderCheck Open(const std::string& folder, HeldFolder& held, std::string& where,
                             FolderMaking making = FolderMaking::kNone);
     // The same for the folder name inside this one, which is made first (with the product's rights) when it
@@ -76,8 +76,9 @@ private:
     std::wstring place_;  // where the folder is on its volume, as the open folder reports it
 };
 
-// Called with the folder's path once a folder was checked and is held, before anything is done in it: a test
-// swaps the folder there to show that the work stays where the check was made.
+// Called with the folder's path (with a final "\") once a folder was checked and is held, and once a folder
+// on the way to one was checked, before anything is done in it: a test swaps the folder there to show that
+// the work stays where the check was made.
 extern std::function<void(const std::string& folder)> AfterFolderCheck;
 
 }  // namespace quon::platform
