@@ -15,7 +15,6 @@
 #include "integration/shell_services.h"
 #include "lang/entry_names.h"
 #include "lang/lang_unit.h"
-#include "lang/module_names.h"
 #include "osinfo/os_description.h"
 #include "payload/held_places.h"
 #include "payload/install_files.h"
@@ -170,11 +169,7 @@ bool PrepareSetup() {
     SeedDefaultProfileSettings();
     RemoveProfileOnlySettings();
     platform::TraceLaunchStep("profile_settings");
-    // The modules are read in the language folder as it is held, and only there: one that could not be held
-    // has shown its message, and then none is found.
-    const platform::HeldFolder* modules = payload::HeldFolderAt(InstallDir + lang::kLanguageFolder);
-    const platform::HeldFolder none;
-    const bool loaded = lang::LoadLanguage(modules ? *modules : none);
+    const bool loaded = lang::LoadLanguage();
     platform::TraceLaunchStep("language_loaded");
     if (!loaded) DiscardSetupWizard();
     return loaded;

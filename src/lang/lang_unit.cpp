@@ -15,6 +15,7 @@
 #include "platform/os/errors.h"
 #include "platform/os/file_system.h"
 #include "platform/os/handles.h"
+#include "platform/os/held_folder.h"
 #include "platform/os/launch_trace.h"
 #include "platform/os/ui_seam.h"
 #include "state/shared_state.h"
@@ -38,14 +39,10 @@ ModuleFile SelectedModule;
 // The language folder where the modules were listed. Every lookup reads from it, the fallback module's too:
 // a destination typed in the wizard holds no modules until the payload is written there.
 constinit std::string ModuleFolder;
-// That folder as the run holds it, when LoadLanguage was given it: a handle of its own, so that the modules
-// are still read inside it once the run lets its own go for a folder typed in the wizard.
+// That folder, checked from the volume root and held from the listing on, so that every module is read inside
+// the folder that was checked, never by its path: also once the run lets its own hold go for a folder typed
+// in the wizard.
 platform::HeldFolder ModuleHolding;
-bool ReadsInHeldFolder = false;
-
-ModulePlace PlaceOf(int index) {
-    return ModulePlace{ReadsInHeldFolder ? &ModuleHolding : nullptr, ModuleFolder, LangModuleFiles[index]};
-}
 
 bool IsListed(int index) { return index >= 0 && index < static_cast<int>(LangModuleFiles.size()); }
 
@@ -83,7 +80,7 @@ std::optional<ModuleText> ReadFallback() {
     const int index = FallbackModuleIndex();
     if (!IsListed(index)) return std::nullopt;
     std::string text;
-    if (!ReadModuleFileOnce(PlaceOf(index), text)) {
+    if (!ReadModuleFileOnce(ModuleHolding, LangModuleFiles[index], text)) {
         ++ReadFailures;
         ShowLangFileError(LangModuleFiles[index]);
         return std::nullopt;
@@ -111,7 +108,7 @@ bool SelectModule(int index) {
     SelectedModule.Close();
     if (!IsListed(index)) return false;
     CurrentModuleIndex = index;
-    SelectedModule.Bind(PlaceOf(index));
+    SelectedModule.Bind(ModuleHolding, LangModuleFiles[index]);
     state::ProgNameLocal = LangString(lang::entry::kProgName);
     int number = 0;
     if (!ToNumber(LangString(lang::entry::kLangCharSet), number)) return false;
@@ -146,16 +143,16 @@ bool CheckModule(int index) {
 
 void ListModules() {
     ModuleFolder = state::InstallDir + kLanguageFolder;
-    // Given a folder that is not held, the run found none to read in.
-    if (ReadsInHeldFolder && !ModuleHolding.IsHeld()) return;
+    // A folder that is missing, or leads elsewhere, holds no module.
+    std::string where;
+    if (platform::HeldFolder::Open(ModuleFolder, ModuleHolding, where) != platform::FolderCheck::kHeld)
+        return;
     for (const std::string& name : platform::ListMatchingNames(ModuleFolder + "*.lng")) {
         if (!HasModuleExtension(name)) continue;  // matched through its short name only
         if (IsCodeListName(name)) continue;
         // A file larger than a module can be is no module (anyone who may write into the folder can put one
         // there): it is named once and passed over, and the other modules serve.
-        const auto size =
-            ReadsInHeldFolder ? ModuleHolding.FileSize(name) : platform::FileSize(ModuleFolder + name);
-        if (size && *size > kModuleSizeLimit) {
+        if (const auto size = ModuleHolding.FileSize(name); size && *size > kModuleSizeLimit) {
             ShowLangFileError(name);
             continue;
         }
@@ -181,13 +178,10 @@ std::optional<std::string> StoredLangFile() {
     }
 }
 
-// Lists, checks and selects the modules, inside modules alone when it is given.
-bool Load(const platform::HeldFolder* modules) {
+}  // namespace
+
+bool LoadLanguage() {
     ResetLanguageState();
-    if (modules) {
-        ReadsInHeldFolder = true;
-        ModuleHolding = modules->Duplicate();
-    }
     ListModules();
     platform::TraceLaunchStep("modules_listed");
 
@@ -232,12 +226,6 @@ bool Load(const platform::HeldFolder* modules) {
     }
     return true;
 }
-
-}  // namespace
-
-bool LoadLanguage() { return Load(nullptr); }
-
-bool LoadLanguage(const platform::HeldFolder& modules) { return Load(&modules); }
 
 void SelectLanguage(int index) { SelectModule(index); }
 
@@ -291,7 +279,6 @@ void CloseLanguageFile() { SelectedModule.Close(); }
 void ResetLanguageState() {
     SelectedModule.Unbind();
     ModuleHolding.Release();
-    ReadsInHeldFolder = false;
     LangModuleFiles.clear();
     RussianModuleIndex = -1;
     EnglishModuleIndex = -1;

@@ -4,8 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/os/held_folder.h"
-
 namespace quon::lang {
 
 extern std::vector<std::string> LangModuleFiles;
@@ -16,11 +14,9 @@ extern int CurrentModuleIndex;  // -1 until LoadLanguage selects a module
 extern int LangCharset;         // 255 until a module is selected
 extern int MessageLangId;       // -1 until a module is selected; low 16 bits are the box language
 
-// Lists, checks and selects the modules in InstallDir + "language\"; false after its own message. Given that
-// folder as the run holds it, every module is read inside it (none when it is not held), never by its path;
-// without it, where nothing holds the folder, by path.
+// Lists, checks and selects the modules in InstallDir + "language\"; false after its own message. The folder
+// is checked from the volume root and held until ResetLanguageState: every module is read inside it.
 bool LoadLanguage();
-bool LoadLanguage(const platform::HeldFolder& modules);
 void SelectLanguage(int index);
 
 // A lookup whose module cannot be read shows its message and gives an empty text.

@@ -8,27 +8,28 @@ namespace quon::lang {
 
 namespace {
 
-platform::unique_file OpenForReading(const ModulePlace& place) {
-    if (place.folder) return place.folder->OpenFile(place.name, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
-    return platform::OpenFile(place.folderPath + place.name, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+platform::unique_file OpenForReading(const platform::HeldFolder& folder, const std::string& name) {
+    return folder.OpenFile(name, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
 }
 
 }  // namespace
 
-void ModuleFile::Bind(ModulePlace place) {
+void ModuleFile::Bind(const platform::HeldFolder& folder, const std::string& name) {
     file_.reset();
-    place_ = std::move(place);
+    folder_ = &folder;
+    name_ = name;
 }
 
 void ModuleFile::Unbind() {
     file_.reset();
-    place_ = ModulePlace();
+    folder_ = nullptr;
+    name_.clear();
 }
 
 bool ModuleFile::ReadAll(std::string& text) {
     text.clear();
-    if (!IsBound()) return false;
-    if (!file_) file_ = OpenForReading(place_);
+    if (!folder_) return false;
+    if (!file_) file_ = OpenForReading(*folder_, name_);
     if (!file_) return false;
     // The file may have grown or shrunk since the last lookup: it is read from its start to its end.
     if (platform::ReadFromStart(file_, text, kModuleSizeLimit)) return true;
@@ -36,9 +37,9 @@ bool ModuleFile::ReadAll(std::string& text) {
     return false;
 }
 
-bool ReadModuleFileOnce(const ModulePlace& place, std::string& text) {
+bool ReadModuleFileOnce(const platform::HeldFolder& folder, const std::string& name, std::string& text) {
     text.clear();
-    platform::unique_file file = OpenForReading(place);
+    platform::unique_file file = OpenForReading(folder, name);
     return file && platform::ReadFromStart(file, text, kModuleSizeLimit);
 }
 

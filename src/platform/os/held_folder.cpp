@@ -376,20 +376,6 @@ void HeldFolder::Release() {
     place_.clear();
 }
 
-HeldFolder HeldFolder::Duplicate() const {
-    HeldFolder copy;
-    HANDLE handle = nullptr;
-    if (handle_ &&
-        QUON_FALLIBLE("DuplicateHandle(held)", FALSE, ERROR_NOT_ENOUGH_MEMORY,
-                      ::DuplicateHandle(::GetCurrentProcess(), handle_.get(), ::GetCurrentProcess(), &handle,
-                                        0, FALSE, DUPLICATE_SAME_ACCESS))) {
-        copy.handle_.reset(handle);
-        copy.path_ = path_;
-        copy.place_ = place_;
-    }
-    return copy;
-}
-
 unique_file HeldFolder::OpenFile(const std::string& name, DWORD access, DWORD share,
                                  DWORD disposition) const {
     unique_file file;

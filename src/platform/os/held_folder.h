@@ -47,8 +47,6 @@ public:
     // The folder as it was asked for, with a final "\".
     const std::string& Path() const { return path_; }
     void Release();
-    // A second handle of this open folder, held as long as it lives; not held when the system gives none.
-    HeldFolder Duplicate() const;
 
     // Opens the file name inside the folder as itself (a link is not followed); disposition is CREATE_NEW or
     // OPEN_EXISTING. No handle when that fails, with the last error set.
