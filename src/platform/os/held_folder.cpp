@@ -220,8 +220,9 @@ bool IsShortNameOf(HANDLE parent, const std::wstring& name, const std::wstring& 
 }
 
 // One folder inside an open one, checked: not a link, and at the place its parent's place and its name say.
-// Made where it is missing when create is set; made, when asked, says whether it was, and the folder is then
-// opened so that it can be removed again.
+// Made where it is missing when create is set; made, when asked, says whether it was, and a folder on the way
+// is then opened so that it can be removed again. A held folder is not: others open it without delete sharing
+// (the product's start in it).
 FolderCheck OpenInside(HANDLE parent, const std::wstring& parentPlace, const std::wstring& name, bool hold,
                        bool create, unique_file& opened, std::wstring& place, bool* made = nullptr) {
     NTSTATUS status;
@@ -230,7 +231,7 @@ FolderCheck OpenInside(HANDLE parent, const std::wstring& parentPlace, const std
         // Without the descriptor the folder would take the rights of the one above: it is not made at all.
         if (!descriptor) return FolderCheck::kFailed;
         status = OpenRelative(
-            "NtCreateFile(folder)", parent, name, (hold ? kHeldAccess : kWayAccess) | (made ? DELETE : 0),
+            "NtCreateFile(folder)", parent, name, hold ? kHeldAccess : (kWayAccess | (made ? DELETE : 0)),
             hold ? kHeldShare : kShareAll, FILE_OPEN_IF, kFolderOptions, opened, descriptor.get(), made);
     } else {
         status = OpenRelative("NtCreateFile(folder)", parent, name, hold ? kHeldAccess : kWayAccess,
@@ -332,7 +333,12 @@ FolderCheck HeldFolder::Open(const std::string& folder, HeldFolder& held, std::s
         if (check != FolderCheck::kHeld) {
             if (check == FolderCheck::kLeadsElsewhere || check == FolderCheck::kMissing) where = Utf8(walked);
             // Deepest first, so that each is empty again when it goes.
-            if (wasMade && last) Unmake(next);
+            if (wasMade && last) {
+                next.reset();
+                if (NT_SUCCESS(OpenRelative("NtCreateFile(unmake)", at, names[i], DELETE, kShareAll,
+                                            FILE_OPEN, FILE_DIRECTORY_FILE, next)))
+                    Unmake(next);
+            }
             for (auto folder = made.rbegin(); folder != made.rend(); ++folder) Unmake(*folder);
             return check;
         }
