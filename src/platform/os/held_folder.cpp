@@ -290,7 +290,7 @@ std::string WithFinalBackslash(std::string path) {
     return path;
 }
 
-// Removes a folder that a walk made, through the handle it was made with; one that is no longer empty stays.
+// Removes a folder that a walk made, through a handle with the right to; one that is no longer empty stays.
 void Unmake(unique_file& folder) {
     FILE_DISPOSITION_INFORMATION disposition{TRUE};
     SetInformation("NtSetInformationFile(unmake)", folder.get(), &disposition, sizeof disposition,
@@ -315,8 +315,8 @@ FolderCheck HeldFolder::Open(const std::string& folder, HeldFolder& held, std::s
     std::wstring place = PlaceOf(current.get());
     if (place.empty()) return FolderCheck::kFailed;
     std::wstring walked = root;
-    // The folders made on the way above the last one, each open through the handle that can remove it: a walk
-    // that fails leaves nothing of its making.
+    // The folders made on the way above the last one, each open through the handle that can remove it (the
+    // last one, held, is opened again for that): a walk that fails leaves nothing of its making.
     std::vector<unique_file> made;
     HANDLE at = current.get();
     for (std::size_t i = 0; i < names.size(); ++i) {
