@@ -20,9 +20,8 @@
 #include "payload/install_files.h"
 #include "payload/link_refusal.h"
 #include "platform/os/errors.h"
-#include "platform/os/file_system.h"
-#include "platform/os/folder_rights.h"
 #include "platform/os/handles.h"
+#include "platform/os/held_folder.h"
 #include "platform/os/launch_trace.h"
 #include "platform/os/named_mutex.h"
 #include "platform/os/ui_seam.h"
@@ -132,19 +131,27 @@ bool PrepareSetup() {
     }
     if (!ProductNotRunning()) RequestProductQuit();
     platform::TraceLaunchStep("product_probe");
+    // From here the installation and language folders stay held until the run ends. The proposed folder is
+    // made, when it is missing, inside its parent as that was checked, and held at once.
+    payload::KeepHeldFolders(true);
+    std::string where;
+    platform::FolderCheck check = payload::HoldInstallFolder(where, platform::FolderMaking::kLast);
     // A proposed folder that leads elsewhere is not written to: the user is warned, and the wizard opens on
     // the default folder, where the user may choose another one. The modules would be written through it.
-    if (payload::RefuseLinkOnTheWay(InstallDir, payload::RefusalBox::kWarning)) {
+    if (check == platform::FolderCheck::kLeadsElsewhere) {
+        payload::ShowLinkRefused(where, payload::RefusalBox::kWarning);
         InstallDir = integration::DefaultInstallDir();
-        if (payload::RefuseLinkOnTheWay(InstallDir)) return false;
+        check = payload::HoldInstallFolder(where, platform::FolderMaking::kLast);
+        if (check == platform::FolderCheck::kLeadsElsewhere) {
+            payload::ShowLinkRefused(where);
+            return false;
+        }
     }
     PreviousInstallDir = InstallDir;
-    if (!platform::IsExistingFolder(InstallDir) && !platform::CreateProductFolder(InstallDir)) {
+    if (check != platform::FolderCheck::kHeld) {
         ShowError("Can't create " + InstallDir + ".", "Не удаётся создать папку " + InstallDir + ".");
         return false;
     }
-    // From here the installation and language folders stay held until the run ends.
-    payload::KeepHeldFolders(true);
     platform::TraceLaunchStep("install_folder");
     LangFileList = kLangModuleList;
     payload::FileList = LangFileList;

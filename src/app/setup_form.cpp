@@ -12,11 +12,11 @@
 #include "integration/shell_services.h"
 #include "lang/entry_names.h"
 #include "lang/lang_unit.h"
+#include "payload/held_places.h"
 #include "payload/install_files.h"
 #include "payload/link_refusal.h"
 #include "platform/os/errors.h"
 #include "platform/os/file_system.h"
-#include "platform/os/folder_rights.h"
 #include "platform/os/launch_trace.h"
 #include "platform/os/wide_text.h"
 #include "platform/ui/application.h"
@@ -73,12 +73,6 @@ platform::TFont Styled(platform::TFont font, bool bold, bool italic) {
 bool IsFolderName(const std::string& folder) {
     return integration::IsFullPath(folder) && integration::HasOnlyPlainNames(folder) &&
            platform::Wide(folder).size() + payload::LongestInstalledSuffix() < MAX_PATH;
-}
-
-// The folder exists, or has been made together with every missing folder above it.
-bool FolderExistsOrMade(const std::string& folder) {
-    const std::string path = integration::StripBackslash(folder);
-    return platform::IsExistingFolder(path) || platform::CreateProductFolderTree(path);
 }
 
 bool BreaksPathRule(const std::string& path) {
@@ -279,12 +273,18 @@ void TSetupForm::NextBitBtnClick() {
         return;
     }
     // A name that is no folder ("NUL") is refused as such before the link test, which would take the device
-    // it names for a link.
-    if (IsFolderName(InstallDir) && payload::RefuseLinkOnTheWay(InstallDir, payload::RefusalBox::kWarning)) {
+    // it names for a link. The folder and every missing one above it are made each inside the one before as
+    // that was checked, and the folder is held from here: nothing of it is made where a link leads.
+    std::string where;
+    const platform::FolderCheck check =
+        IsFolderName(InstallDir) ? payload::MakeInstallFolder(platform::FolderMaking::kEvery, where)
+                                 : platform::FolderCheck::kFailed;
+    if (check == platform::FolderCheck::kLeadsElsewhere) {
+        payload::ShowLinkRefused(where, payload::RefusalBox::kWarning);
         ReturnToPathEdit();
         return;
     }
-    if (!IsFolderName(InstallDir) || !FolderExistsOrMade(InstallDir)) {
+    if (check != platform::FolderCheck::kHeld) {
         lang::ShowLangWarning(lang::LangText(lang::entry::kBadFolder, false));
         ReturnToPathEdit();
         return;

@@ -142,7 +142,10 @@ bool TargetsAreThere() {
 PayloadOutcome InstallPayload(int missingFiles) {
     bool installed = false;
     try {
-        platform::CreateFolder(state::InstallDir);
+        // Made inside its parent as that was checked (the result is not tested: InstallFiles reports what
+        // is not there or leads elsewhere).
+        std::string where;
+        payload::MakeInstallFolder(platform::FolderMaking::kLast, where);
         installed = payload::InstallFiles();
     } catch (const platform::Error&) {
         installed = false;  // an installation cut short is no success
@@ -153,7 +156,8 @@ PayloadOutcome InstallPayload(int missingFiles) {
 }
 
 // The product's files as the build lists them, where the setup writes them, in KB rounded up: what Programs
-// and Features shows as the size. A file that is not there (the server's program elsewhere) counts nothing.
+// and Features shows as the size. A file that is not there (the server's program elsewhere) counts nothing,
+// nor does one that a link leads to: each is asked of the held folder it lies in.
 int InstalledKilobytes() {
     unsigned long long bytes = 0;
     for (const std::string_view list :
@@ -162,7 +166,7 @@ int InstalledKilobytes() {
             const std::string_view entry = payload::FirstListEntry(rest);
             const std::string dest =
                 payload::DestinationFor(state::InstallDir, entry, payload::EntryType(entry));
-            if (const auto size = platform::FileSize(dest)) bytes += *size;
+            if (const auto size = payload::InstalledFileSize(dest)) bytes += *size;
         }
     }
     return static_cast<int>((bytes + 1023) / 1024);

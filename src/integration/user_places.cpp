@@ -46,8 +46,8 @@ bool HoldProductPlace(const std::string& folder, platform::HeldFolder& held, boo
         }
     }
     std::string where;
-    return !base.empty() &&
-           platform::HeldFolder::Open(resolved, held, where, base) == platform::FolderCheck::kHeld;
+    return !base.empty() && platform::HeldFolder::Open(resolved, held, where, platform::FolderMaking::kNone,
+                                                       base) == platform::FolderCheck::kHeld;
 }
 
 }  // namespace quon::integration

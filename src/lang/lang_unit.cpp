@@ -15,6 +15,7 @@
 #include "platform/os/errors.h"
 #include "platform/os/file_system.h"
 #include "platform/os/handles.h"
+#include "platform/os/held_folder.h"
 #include "platform/os/launch_trace.h"
 #include "platform/os/ui_seam.h"
 #include "state/shared_state.h"
@@ -38,8 +39,10 @@ ModuleFile SelectedModule;
 // The language folder where the modules were listed. Every lookup reads from it, the fallback module's too:
 // a destination typed in the wizard holds no modules until the payload is written there.
 constinit std::string ModuleFolder;
-
-std::string ModulePath(int index) { return ModuleFolder + LangModuleFiles[index]; }
+// That folder, checked from the volume root and held from the listing on, so that every module is read inside
+// the folder that was checked, never by its path: also once the run lets its own hold go for a folder typed
+// in the wizard.
+platform::HeldFolder ModuleHolding;
 
 bool IsListed(int index) { return index >= 0 && index < static_cast<int>(LangModuleFiles.size()); }
 
@@ -82,7 +85,7 @@ std::optional<ModuleText> ReadFallback() {
     const int index = FallbackModuleIndex();
     if (!IsListed(index)) return std::nullopt;
     std::string text;
-    if (!ReadModuleFileOnce(ModulePath(index), text)) {
+    if (!ReadModuleFileOnce(ModuleHolding, LangModuleFiles[index], text)) {
         ++ReadFailures;
         ShowLangFileError(LangModuleFiles[index]);
         return std::nullopt;
@@ -111,7 +114,7 @@ bool SelectModule(int index) {
     SelectedModule.Close();
     if (!IsListed(index)) return false;
     CurrentModuleIndex = index;
-    SelectedModule.Bind(ModulePath(index));
+    SelectedModule.Bind(ModuleHolding, LangModuleFiles[index]);
     state::ProgNameLocal = LangString(lang::entry::kProgName);
     int number = 0;
     if (!ToNumber(LangString(lang::entry::kLangCharSet), number)) return false;
@@ -146,12 +149,16 @@ bool CheckModule(int index) {
 
 void ListModules() {
     ModuleFolder = state::InstallDir + kLanguageFolder;
+    // A folder that is missing, or leads elsewhere, holds no module.
+    std::string where;
+    if (platform::HeldFolder::Open(ModuleFolder, ModuleHolding, where) != platform::FolderCheck::kHeld)
+        return;
     for (const std::string& name : platform::ListMatchingNames(ModuleFolder + "*.lng")) {
         if (!HasModuleExtension(name)) continue;  // matched through its short name only
         if (IsCodeListName(name)) continue;
         // A file larger than a module can be is no module (anyone who may write into the folder can put one
         // there): it is named once and passed over, and the other modules serve.
-        if (const auto size = platform::FileSize(ModuleFolder + name); size && *size > kModuleSizeLimit) {
+        if (const auto size = ModuleHolding.FileSize(name); size && *size > kModuleSizeLimit) {
             ShowLangFileError(name);
             continue;
         }
@@ -277,6 +284,7 @@ void CloseLanguageFile() { SelectedModule.Close(); }
 
 void ResetLanguageState() {
     SelectedModule.Unbind();
+    ModuleHolding.Release();
     LangModuleFiles.clear();
     RussianModuleIndex = -1;
     EnglishModuleIndex = -1;

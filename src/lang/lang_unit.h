@@ -14,7 +14,8 @@ extern int CurrentModuleIndex;  // -1 until LoadLanguage selects a module
 extern int LangCharset;         // 255 until a module is selected
 extern int MessageLangId;       // -1 until a module is selected; low 16 bits are the box language
 
-// Lists, checks and selects the modules in InstallDir + "language\"; false after its own message.
+// Lists, checks and selects the modules in InstallDir + "language\"; false after its own message. The folder
+// is checked from the volume root and held until ResetLanguageState: every module is read inside it.
 bool LoadLanguage();
 void SelectLanguage(int index);
 

@@ -8,26 +8,28 @@ namespace quon::lang {
 
 namespace {
 
-platform::unique_file OpenForReading(const std::string& path) {
-    return platform::OpenFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+platform::unique_file OpenForReading(const platform::HeldFolder& folder, const std::string& name) {
+    return folder.OpenFile(name, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
 }
 
 }  // namespace
 
-void ModuleFile::Bind(const std::string& path) {
+void ModuleFile::Bind(const platform::HeldFolder& folder, const std::string& name) {
     file_.reset();
-    path_ = path;
+    folder_ = &folder;
+    name_ = name;
 }
 
 void ModuleFile::Unbind() {
     file_.reset();
-    path_.clear();
+    folder_ = nullptr;
+    name_.clear();
 }
 
 bool ModuleFile::ReadAll(std::string& text) {
     text.clear();
-    if (path_.empty()) return false;
-    if (!file_) file_ = OpenForReading(path_);
+    if (!folder_) return false;
+    if (!file_) file_ = OpenForReading(*folder_, name_);
     if (!file_) return false;
     // The file may have grown or shrunk since the last lookup: it is read from its start to its end.
     if (platform::ReadFromStart(file_, text, kModuleSizeLimit)) return true;
@@ -35,9 +37,9 @@ bool ModuleFile::ReadAll(std::string& text) {
     return false;
 }
 
-bool ReadModuleFileOnce(const std::string& path, std::string& text) {
+bool ReadModuleFileOnce(const platform::HeldFolder& folder, const std::string& name, std::string& text) {
     text.clear();
-    platform::unique_file file = OpenForReading(path);
+    platform::unique_file file = OpenForReading(folder, name);
     return file && platform::ReadFromStart(file, text, kModuleSizeLimit);
 }
 

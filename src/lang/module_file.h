@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/os/handles.h"
+#include "platform/os/held_folder.h"
 
 namespace quon::lang {
 
@@ -12,30 +13,32 @@ namespace quon::lang {
 // is no module, and is never loaded whole.
 inline constexpr std::size_t kModuleSizeLimit = 2 << 20;
 
-// A module file bound to one path that stays open between lookups; others may read it meanwhile, not write.
+// A module file bound to one name in the held language folder that stays open between lookups; others may
+// read it meanwhile, not write. It is opened as that folder's own file: a link put in its place is refused.
 class ModuleFile {
 public:
     ModuleFile() = default;
     ModuleFile(const ModuleFile&) = delete;
     ModuleFile& operator=(const ModuleFile&) = delete;
 
-    // Binds to path, closing the file that was open.
-    void Bind(const std::string& path);
-    bool IsBound() const { return !path_.empty(); }
+    // Binds to name in folder (which outlives the binding), closing the file that was open.
+    void Bind(const platform::HeldFolder& folder, const std::string& name);
+    bool IsBound() const { return folder_ != nullptr; }
     // Opens the file if it is not open, then reads it from the start; false when it cannot be opened or read,
     // or holds more than a module can.
     bool ReadAll(std::string& text);
     void Close() { file_.reset(); }
-    // Closes and forgets the path.
+    // Closes and forgets the name.
     void Unbind();
 
 private:
-    std::string path_;
+    const platform::HeldFolder* folder_ = nullptr;
+    std::string name_;
     platform::unique_file file_;
 };
 
-// Opens path, reads it whole and closes it again; false when it cannot be opened or read, or holds more than
-// a module can.
-bool ReadModuleFileOnce(const std::string& path, std::string& text);
+// Opens name in folder, reads it whole and closes it again; false when it cannot be opened or read, or holds
+// more than a module can.
+bool ReadModuleFileOnce(const platform::HeldFolder& folder, const std::string& name, std::string& text);
 
 }  // namespace quon::lang

@@ -1,6 +1,5 @@
 #include "payload/link_refusal.h"
 
-#include "platform/os/held_folder.h"
 #include "state/shared_state.h"
 
 namespace quon::payload {
@@ -17,15 +16,6 @@ void ShowLinkRefused(const std::string& path, RefusalBox box) {
         state::ShowWarning(english, russian);
     else
         state::ShowError(english, russian);
-}
-
-bool RefuseLinkOnTheWay(const std::string& folder, RefusalBox box) {
-    platform::HeldFolder held;
-    std::string where;
-    if (platform::HeldFolder::Open(folder, held, where) != platform::FolderCheck::kLeadsElsewhere)
-        return false;
-    ShowLinkRefused(where, box);
-    return true;
 }
 
 }  // namespace quon::payload

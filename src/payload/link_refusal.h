@@ -11,8 +11,5 @@ enum class RefusalBox { kError, kWarning };
 
 // Tells the user that path is a link the setup does not write through.
 void ShowLinkRefused(const std::string& path, RefusalBox box = RefusalBox::kError);
-// Refuses folder when it, or a folder on its way from the volume root, is a link: shows ShowLinkRefused's box
-// for the folder that leads elsewhere and returns true. A part of the way that is not there yet is no link.
-bool RefuseLinkOnTheWay(const std::string& folder, RefusalBox box = RefusalBox::kError);
 
 }  // namespace quon::payload

@@ -12,7 +12,9 @@
 #include "integration/path_ops.h"
 #include "integration_test_support.h"
 #include "lang/lang_unit.h"
+#include "payload/held_places.h"
 #include "payload/install_files.h"
+#include "platform/os/held_folder.h"
 #include "platform/os/wide_text.h"
 #include "state/shared_state.h"
 #include "support/host_links.h"
@@ -945,6 +947,110 @@ TEST_F(RegistrationTest, AModuleThatCannotBeReadForTheNamesRegistersNothing) {
     EXPECT_FALSE(test::FileExists(CommonDesktopDir + ".lnk"));
     EXPECT_FALSE(test::FileExists(InstallDir + "qidemo.txt"));
 }
+
+// The installation folder as the run holds it
+// ---------------------------------------------------------------------------------------------
+
+// Another place that links lead to: a product's files of its own, larger than those installed here.
+class HeldPlacesTest : public RegistrationTest {
+public:
+    void SetUp() override {
+        RegistrationTest::SetUp();
+        if (HasFatalFailure()) return;
+        if (test::HostPath(scratch.path() + "x").empty()) {
+            GTEST_SKIP() << "needs Wine's host paths";
+        }
+        for (const char* folder : {"other", "other\\language"})
+            ASSERT_TRUE(quon::test::MakeFolder(scratch.path() + folder)) << folder;
+        for (const char* file : {"quon.exe", "uninstall.exe", "sonell.exe", "language\\english.lng"})
+            ASSERT_TRUE(test::WriteFileBytes(Other() + file, std::string(300 << 10, 'o'))) << file;
+    }
+    void TearDown() override {
+        platform::AfterFolderCheck = nullptr;
+        payload::ReleaseHeldFolders();
+        payload::KeepHeldFolders(false);
+        for (const std::string& link : links_) EXPECT_TRUE(test::RemoveHostLink(link)) << link;
+        RegistrationTest::TearDown();
+    }
+    std::string Other() const { return scratch.path() + "other\\"; }
+    void Link(const std::string& link, const std::string& target) {
+        ASSERT_TRUE(test::MakeHostLink(link, target)) << link;
+        links_.push_back(link);
+    }
+
+    std::vector<std::string> links_;
+};
+
+// A folder on the installation folder's way that is a link (the folder typed in the wizard, the link put
+// there before the finishing phase): the missing installation folder is made nowhere it leads.
+TEST_F(HeldPlacesTest, TheInstallationFolderIsNotMadeWhereALinkOnItsWayLeads) {
+    Link(scratch.path() + "up", Other());
+    InstallDir = scratch.path() + "up\\Quon\\";
+    EXPECT_FALSE(RegisterProduct(false));
+    EXPECT_FALSE(test::DirExists(Other() + "Quon"));
+    ASSERT_FALSE(ui.boxes.empty());
+    EXPECT_EQ(ui.boxes[0].text, test::LinkRefusedText(scratch.path() + "up\\"));
+}
+
+class EstimatedSizeTest;
+
+struct SizeCase {
+    const char* name;
+    std::function<void(EstimatedSizeTest&)> plant;  // puts the link in place
+};
+
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
+
+class EstimatedSizeTest : public HeldPlacesTest, public ::testing::WithParamInterface<SizeCase> {
+public:
+    // The language folder held as the preparation holds it, and once it was checked, moved away and a link
+    // to the other place's put where it was, from outside (Windows refuses to move a held folder; Wine lets
+    // another host process do it). The finishing phase writes no module into it.
+    void SwapTheLanguageFolderAfterItsCheck() {
+        const std::string language = InstallDir + "language\\";
+        const std::string folder = test::HostPath(StripBackslash(language));
+        const std::string moved = test::HostPath(InstallDir + "moved");
+        const std::string other = test::HostPath(Other() + "language");
+        bool swapped = false;
+        platform::AfterFolderCheck = [&](const std::string& held) {
+            if (held != language || swapped) return;
+            swapped = test::RunHostCommand(
+                "mv '" + folder + "' '" + moved + "' && ln -s '" + other + "' '" + folder + "'",
+                moved + ".status");
+        };
+        std::string where;
+        EXPECT_EQ(payload::HoldInstallFolder(where), platform::FolderCheck::kHeld);
+        EXPECT_EQ(payload::HoldLanguageFolder(where), platform::FolderCheck::kHeld);
+        platform::AfterFolderCheck = nullptr;
+        ASSERT_TRUE(swapped);
+        links_.push_back(StripBackslash(language));
+    }
+};
+
+// The size that the entry shows is asked of the folders as the run holds them: a file that a link leads to
+// counts nothing, whether the link is one of the product's names or the language folder itself, put in its
+// place after the folder was checked.
+TEST_P(EstimatedSizeTest, NothingALinkLeadsToIsCounted) {
+    payload::KeepHeldFolders(true);  // as the run does, from the preparation to its end
+    GetParam().plant(*this);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(RegisterProduct(false));
+    EXPECT_TRUE(ui.boxes.empty());
+    const auto size = Entry("EstimatedSize");
+    ASSERT_TRUE(size.exists);
+    // english.lng (in the folder that was checked), quon.exe and uninstall.exe
+    EXPECT_EQ(size.data, Dword(static_cast<DWORD>((std::string(kModule).size() + 2 + 2 + 1023) / 1024)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, EstimatedSizeTest,
+    ::testing::Values(SizeCase{"AProductNameIsALink",
+                               [](EstimatedSizeTest& t) {
+                                   t.Link(InstallDir + "sonell.exe", t.Other() + "sonell.exe");
+                               }},
+                      SizeCase{"TheLanguageFolderSwappedAfterItsCheck",
+                               [](EstimatedSizeTest& t) { t.SwapTheLanguageFolderAfterItsCheck(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quon::integration

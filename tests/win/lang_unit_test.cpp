@@ -10,7 +10,9 @@
 #include "payload/install_files.h"
 #include "platform/os/file_system.h"
 #include "platform/os/handles.h"
+#include "platform/os/held_folder.h"
 #include "support/code_pages.h"
+#include "support/host_links.h"
 
 namespace quon::lang::test {
 namespace {
@@ -538,6 +540,104 @@ TEST_F(LangFixture, ASelectedModuleThatGrewPastTheLimitIsNotRead) {
     EXPECT_EQ(LangString("cancel"), "");
     ASSERT_EQ(ui_.boxes.size(), 1u);
     EXPECT_EQ(ui_.boxes[0].text, "Can't handle the language support file german.lng");
+}
+
+// ---- Modules read in the held language folder ----
+
+// Another folder with a module of its own, which links put in the language folder's place lead to.
+class HeldModulesTest : public LangFixture {
+protected:
+    void SetUp() override {
+        LangFixture::SetUp();
+        if (HasFatalFailure()) return;
+        if (quon::test::HostPath(dir_.path() + "x").empty()) GTEST_SKIP() << "needs Wine's host paths";
+        ASSERT_TRUE(quon::test::MakeFolder(Other()));
+        ASSERT_TRUE(quon::test::WriteFileBytes(
+            Other() + "english.lng", Module("1033", "255", "Quon elsewhere", {"Cancel\nElsewhere"})));
+        Write("english.lng", English());
+    }
+    void TearDown() override {
+        platform::AfterFolderCheck = nullptr;
+        ResetLanguageState();
+        for (const std::string& link : links_) EXPECT_TRUE(quon::test::RemoveHostLink(link)) << link;
+        LangFixture::TearDown();
+    }
+    std::string Other() const { return dir_.path() + "other\\"; }
+    // Moves the language folder away and puts a link to the other folder in its place, from outside (Windows
+    // refuses to move a held folder; Wine lets another host process do it).
+    bool SwapTheFolder() {
+        const std::string folder = quon::test::HostPath(dir_.path() + "language");
+        const std::string moved = quon::test::HostPath(dir_.path() + "moved");
+        if (!quon::test::RunHostCommand("mv '" + folder + "' '" + moved + "' && ln -s '" +
+                                            quon::test::HostPath(dir_.path() + "other") + "' '" + folder +
+                                            "'",
+                                        moved + ".status"))
+            return false;
+        links_.push_back(dir_.path() + "language");
+        return true;
+    }
+
+    std::vector<std::string> links_;
+};
+
+// A module that is a link to a file elsewhere is refused, never read.
+TEST_F(HeldModulesTest, AModuleThatIsALinkIsRefused) {
+    const std::string module = LanguageDir() + "english.lng";
+    ASSERT_TRUE(::DeleteFileA(module.c_str()));
+    ASSERT_TRUE(quon::test::MakeHostLink(module, Other() + "english.lng"));
+    links_.push_back(module);
+    EXPECT_FALSE(LoadLanguage());
+    ASSERT_FALSE(ui_.boxes.empty());
+    EXPECT_EQ(ui_.boxes[0].text, FileErrorText("english.lng", false));
+    EXPECT_NE(state::ProgNameLocal, "Quon elsewhere");
+}
+
+class SwappedModuleFolderTest : public HeldModulesTest, public ::testing::WithParamInterface<bool> {};
+
+// The language folder swapped for a link before it is checked holds no module; swapped once it was checked
+// and is held, it is read where it was checked or not at all (Wine reports the files of a moved folder at
+// their new place, which refuses them): never where the link leads.
+TEST_P(SwappedModuleFolderTest, NothingIsReadWhereTheLinkLeads) {
+    const bool afterTheCheck = GetParam();
+    bool swapped = false;
+    if (afterTheCheck) {
+        platform::AfterFolderCheck = [&](const std::string& held) {
+            if (held == LanguageDir() && !swapped) swapped = SwapTheFolder();
+        };
+    } else {
+        swapped = SwapTheFolder();
+    }
+    const bool loaded = LoadLanguage();
+    platform::AfterFolderCheck = nullptr;
+    ASSERT_TRUE(swapped);
+    EXPECT_NE(state::ProgNameLocal, "Quon elsewhere");
+    if (!afterTheCheck) {
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(Texts(ui_), std::vector<std::string>{MissingModuleText("english.lng", false)});
+    } else if (loaded) {
+        EXPECT_EQ(LangString("cancel"), "Cancel");
+        EXPECT_TRUE(ui_.boxes.empty());
+    } else {
+        ASSERT_FALSE(ui_.boxes.empty());
+        EXPECT_EQ(ui_.boxes[0].text, FileErrorText("english.lng", false));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Swaps, SwappedModuleFolderTest, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "AfterTheCheck" : "BeforeTheCheck");
+});
+
+// The modules are read in the folder held for them until the language state is reset, also after the run
+// has let its own hold go, as it does for a folder typed in the wizard.
+TEST_F(HeldModulesTest, TheFolderStaysHeldForTheLookups) {
+    ASSERT_TRUE(LoadLanguage());
+    const std::string folder = dir_.path() + "language", moved = dir_.path() + "moved";
+    EXPECT_FALSE(::MoveFileA(folder.c_str(), moved.c_str()));
+    EXPECT_EQ(LangString("cancel"), "Cancel");
+    EXPECT_EQ(FallbackLangString("cancel"), "Cancel");
+    EXPECT_TRUE(ui_.boxes.empty());
+    ResetLanguageState();
+    EXPECT_TRUE(::MoveFileA(folder.c_str(), moved.c_str()));
 }
 
 }  // namespace

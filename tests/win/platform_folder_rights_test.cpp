@@ -2,6 +2,7 @@
 // own. Wine 8 keeps no descriptor as such: it turns the one given into the folder's Unix mode, which is
 // what can be read back there; the descriptor given is checked whole.
 #include "platform/os/folder_rights.h"
+#include "platform/os/held_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,16 +29,22 @@ TEST(FolderRights, TheDescriptorGivenIsThatOfProgramFilesWithNothingInherited) {
     EXPECT_TRUE(isProtected) << "nothing is inherited from the folders above";
 }
 
+// Made inside the held folder before it, each folder on the way that was missing gets the rights.
 TEST(FolderRights, MadeFoldersTakeTheRightsAndAnExistingOneKeepsItsOwn) {
     quon::test::ScratchDir scratch;
     bool wasProtected = false;
     const std::vector<Grant> before = FolderGrants(scratch.path(), &wasProtected);
     const std::string folder = scratch.path() + "Apps\\Orv's\\Quon\\";
-    ASSERT_TRUE(CreateProductFolderTree(folder));
-    EXPECT_TRUE(CreateProductFolderTree(folder)) << "an existing folder is fine";
-    EXPECT_FALSE(CreateProductFolder(folder)) << "one folder is made only where none is";
-    ASSERT_TRUE(CreateProductFolder(folder + "language"));
-    EXPECT_FALSE(CreateProductFolder(scratch.path() + "Missing\\Quon")) << "one folder needs its parent";
+    HeldFolder held, language;
+    std::string where;
+    ASSERT_EQ(HeldFolder::Open(folder, held, where, FolderMaking::kEvery), FolderCheck::kHeld);
+    EXPECT_EQ(HeldFolder::Open(folder, held, where, FolderMaking::kEvery), FolderCheck::kHeld)
+        << "an existing folder is fine";
+    ASSERT_EQ(held.OpenChild("language", true, language, where), FolderCheck::kHeld);
+    EXPECT_EQ(HeldFolder::Open(scratch.path() + "Missing\\Quon", held, where, FolderMaking::kLast),
+              FolderCheck::kMissing)
+        << "the last folder alone needs its parent";
+    EXPECT_EQ(where, scratch.path() + "Missing\\");
     EXPECT_FALSE(quon::test::DirExists(scratch.path() + "Missing"));
 
     const std::vector<std::string> made = {scratch.path() + "Apps", scratch.path() + "Apps\\Orv's", folder,
@@ -55,7 +62,12 @@ TEST(FolderRights, AFolderThatCannotBeMadeLeavesNothingOfItsMaking) {
     ASSERT_TRUE(::CreateDirectoryA((scratch.path() + "There").c_str(), nullptr));
     for (const std::string& last : {std::string(300, 'q'), std::string("a<b")}) {
         SCOPED_TRACE(last);
-        EXPECT_FALSE(CreateProductFolderTree(scratch.path() + "There\\Left\\Quon\\" + last));
+        HeldFolder held;
+        std::string where;
+        EXPECT_NE(HeldFolder::Open(scratch.path() + "There\\Left\\Quon\\" + last, held, where,
+                                   FolderMaking::kEvery),
+                  FolderCheck::kHeld);
+        EXPECT_FALSE(held.IsHeld());
         EXPECT_TRUE(quon::test::DirExists(scratch.path() + "There"));
         EXPECT_FALSE(quon::test::DirExists(scratch.path() + "There\\Left"));
     }

@@ -123,12 +123,15 @@ TEST_F(HeldFolderTest, FilesAreWorkedOnInsideTheFolder) {
     EXPECT_EQ(ReadFileBytes(dir_.path() + "inst\\b.txt"), "old");
     EXPECT_TRUE(held.Rename("a.txt", "b.txt", true));
     EXPECT_EQ(ReadFileBytes(dir_.path() + "inst\\b.txt"), "new");
+    EXPECT_EQ(held.FileSize("b.txt"), 3u);
     EXPECT_FALSE(FileExists(dir_.path() + "inst\\a.txt"));
     EXPECT_TRUE(held.Remove("b.txt"));
     EXPECT_FALSE(held.IsExistingFile("b.txt"));
     EXPECT_EQ(held.Attributes("b.txt"), INVALID_FILE_ATTRIBUTES);
     ASSERT_TRUE(MakeFolder(dir_.path() + "inst\\sub"));
     EXPECT_FALSE(held.IsExistingFile("sub")) << "a folder is no file";
+    EXPECT_FALSE(held.FileSize("sub"));
+    EXPECT_FALSE(held.FileSize("b.txt")) << "removed";
     EXPECT_EQ(held.RemoveStale("sub"), StaleRemoval::kLeadsElsewhere);
     EXPECT_EQ(held.RemoveStale("none"), StaleRemoval::kGone);
 }

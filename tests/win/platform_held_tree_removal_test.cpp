@@ -53,7 +53,9 @@ protected:
     HeldFolder Held() {
         HeldFolder held;
         std::string where;
-        EXPECT_EQ(HeldFolder::Open(menus_, held, where, scratch_.path()), FolderCheck::kHeld) << where;
+        EXPECT_EQ(HeldFolder::Open(menus_, held, where, FolderMaking::kNone, scratch_.path()),
+                  FolderCheck::kHeld)
+            << where;
         return held;
     }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/held_folder.h"
 #include "platform/ui/window_class.h"
 #include "support/folder_grants.h"
 #include "support/host_links.h"
@@ -221,6 +222,40 @@ TEST_F(WizardFlowTest, AFolderThatIsALinkOrLiesBelowOneIsRefused) {
     EXPECT_FALSE(quon::test::DirExists(base.path() + "other\\Quon"));
     for (const char* link : {"Quon", "up"})
         EXPECT_TRUE(quon::test::RemoveHostLink(base.path() + link)) << link;
+}
+
+// A folder typed below one that is there (D:\Apps\New\Quon, D:\Apps there): once D:\Apps was checked it is
+// moved away and a link to another place put where it was, from outside. The missing folders are made inside
+// the D:\Apps that was checked, never where the link leads; the typed path now leads there, and the folder
+// is refused. (Wine then names the moved folders by their old paths, which may keep it from telling where
+// they are or removing them.)
+TEST_F(WizardFlowTest, NoFolderIsMadeWhereALinkPutInTheParentsPlaceLeads) {
+    PlainScratchDir base;
+    if (quon::test::HostPath(base.path() + "x").empty()) GTEST_SKIP() << "needs Wine's host paths";
+    for (const char* folder : {"Apps", "other"}) ASSERT_TRUE(quon::test::MakeFolder(base.path() + folder));
+    const std::string apps = quon::test::HostPath(base.path() + "Apps");
+    const std::string moved = quon::test::HostPath(base.path() + "moved");
+    const std::string other = quon::test::HostPath(base.path() + "other");
+    MadeWizard made;
+    TSetupForm& form = made.form;
+    form.Show();
+    GoToOptionsPage(form);
+    bool swapped = false;
+    platform::AfterFolderCheck = [&](const std::string& checked) {
+        if (checked != base.path() + "Apps\\" || swapped) return;
+        swapped = quon::test::RunHostCommand(
+            "mv '" + apps + "' '" + moved + "' && ln -s '" + other + "' '" + apps + "'", moved + ".status");
+    };
+    Type(form.PathLabeledEdit, base.path() + "Apps\\New\\Quon");
+    Click(form.NextBitBtn);
+    platform::AfterFolderCheck = nullptr;
+    ASSERT_TRUE(swapped);
+    EXPECT_TRUE(quon::test::RemoveHostLink(base.path() + "Apps"));
+    EXPECT_FALSE(quon::test::DirExists(base.path() + "other\\New"));
+    ASSERT_EQ(ui_.boxes.size(), 1u);
+    EXPECT_EQ(ui_.boxes[0].type, kWarningType);
+    EXPECT_FALSE(InstallConfirmed);
+    EXPECT_FALSE(form.Closed());
 }
 
 TEST_F(WizardFlowTest, AFailedNextLeavesTheWizardUsableAndCancelThenConfirmsNothing) {

@@ -22,15 +22,6 @@ bool IsExistingFolder(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-std::optional<std::uint64_t> FileSize(const std::string& path) {
-    WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!QUON_FALLIBLE("GetFileAttributesExW", FALSE, ERROR_ACCESS_DENIED,
-                       ::GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &data)))
-        return std::nullopt;
-    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return std::nullopt;
-    return (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-}
-
 bool CreateFolder(const std::string& path) {
     return QUON_FALLIBLE("CreateDirectoryW", FALSE, ERROR_PATH_NOT_FOUND,
                          ::CreateDirectoryW(Wide(path).c_str(), nullptr)) != FALSE;

@@ -18,8 +18,6 @@ bool IsExistingFile(const std::string& path);
 bool IsExistingFolder(const std::string& path);
 // The file's attributes, INVALID_FILE_ATTRIBUTES when it cannot be queried.
 DWORD FileAttributes(const std::string& path);
-// The size of an existing file in bytes; nothing when it cannot be queried or path names a folder.
-std::optional<std::uint64_t> FileSize(const std::string& path);
 // Creates one folder (its parent must exist); false when it could not be made, also when it already exists.
 bool CreateFolder(const std::string& path);
 

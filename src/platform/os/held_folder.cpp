@@ -63,16 +63,20 @@ bool IsShortNameOf(HANDLE parent, const std::wstring& name, const std::wstring& 
 }
 
 // One folder inside an open one, checked: not a link, and at the place its parent's place and its name say.
+// Made where it is missing when create is set; made, when asked, says whether it was, and a folder on the way
+// is then opened so that it can be removed again. A held folder is not: others open it without delete sharing
+// (the product's start in it).
 FolderCheck OpenInside(HANDLE parent, const std::wstring& parentPlace, const std::wstring& name, bool hold,
-                       bool create, unique_file& opened, std::wstring& place, bool productRights = true) {
+                       bool create, unique_file& opened, std::wstring& place, bool* made = nullptr,
+                       bool productRights = true) {
     NTSTATUS status;
     if (create) {
         const unique_hlocal descriptor = productRights ? ProductFolderDescriptor() : unique_hlocal();
         // Without the descriptor the folder would take the rights of the one above: it is not made at all.
         if (productRights && !descriptor) return FolderCheck::kFailed;
-        status = OpenRelative("NtCreateFile(folder)", parent, name, hold ? kHeldAccess : kWayAccess,
-                              hold ? kHeldShare : kShareAll, FILE_OPEN_IF, kFolderOptions, opened,
-                              descriptor.get());
+        status = OpenRelative(
+            "NtCreateFile(folder)", parent, name, hold ? kHeldAccess : (kWayAccess | (made ? DELETE : 0)),
+            hold ? kHeldShare : kShareAll, FILE_OPEN_IF, kFolderOptions, opened, descriptor.get(), made);
     } else {
         status = OpenRelative("NtCreateFile(folder)", parent, name, hold ? kHeldAccess : kWayAccess,
                               hold ? kHeldShare : kShareAll, FILE_OPEN, kFolderOptions, opened);
@@ -130,10 +134,18 @@ std::string WithFinalBackslash(std::string path) {
     return path;
 }
 
+// Removes a folder that a walk made, through a handle with the right to; one that is no longer empty stays.
+void Unmake(unique_file& folder) {
+    FILE_DISPOSITION_INFORMATION disposition{TRUE};
+    SetInformation("NtSetInformationFile(unmake)", folder.get(), &disposition, sizeof disposition,
+                   FileDispositionInformation);
+    folder.reset();
+}
+
 }  // namespace
 
 FolderCheck HeldFolder::Open(const std::string& folder, HeldFolder& held, std::string& where,
-                             const std::string& base) {
+                             FolderMaking making, const std::string& base) {
     held.Release();
     where.clear();
     std::wstring root, baseRoot;
@@ -160,18 +172,41 @@ FolderCheck HeldFolder::Open(const std::string& folder, HeldFolder& held, std::s
     if (!current) return FolderCheck::kFailed;
     std::wstring place = PlaceOf(current.get());
     if (place.empty()) return FolderCheck::kFailed;
+    // The folders made on the way above the last one, each open through the handle that can remove it (the
+    // last one, held, is opened again for that): a walk that fails leaves nothing of its making.
+    std::vector<unique_file> made;
+    HANDLE at = current.get();
     for (std::size_t i = first; i < names.size(); ++i) {
         walked += names[i] + L'\\';
+        const bool last = i + 1 == names.size();
         unique_file next;
         std::wstring nextPlace;
-        const FolderCheck check =
-            OpenInside(current.get(), place, names[i], i + 1 == names.size(), false, next, nextPlace);
+        FolderCheck check = OpenInside(at, place, names[i], last, false, next, nextPlace);
+        bool wasMade = false;
+        if (check == FolderCheck::kMissing &&
+            (making == FolderMaking::kEvery || (making == FolderMaking::kLast && last)))
+            check = OpenInside(at, place, names[i], last, true, next, nextPlace, &wasMade);
+        if (wasMade && !last) made.push_back(std::move(next));
         if (check != FolderCheck::kHeld) {
             if (check == FolderCheck::kLeadsElsewhere || check == FolderCheck::kMissing) where = Utf8(walked);
+            // Deepest first, so that each is empty again when it goes.
+            if (wasMade && last) {
+                next.reset();
+                if (NT_SUCCESS(OpenRelative("NtCreateFile(unmake)", at, names[i], DELETE, kShareAll,
+                                            FILE_OPEN, FILE_DIRECTORY_FILE, next)))
+                    Unmake(next);
+            }
+            for (auto folder = made.rbegin(); folder != made.rend(); ++folder) Unmake(*folder);
             return check;
         }
-        current = std::move(next);
+        if (wasMade && !last) {
+            at = made.back().get();
+        } else {
+            current = std::move(next);
+            at = current.get();
+        }
         place = std::move(nextPlace);
+        if (!last && AfterFolderCheck) AfterFolderCheck(Utf8(walked));
     }
     // A volume root is held the way the system gave it; the setup never installs into one.
     held.handle_ = std::move(current);
@@ -189,7 +224,7 @@ FolderCheck HeldFolder::OpenChild(const std::string& name, bool create, HeldFold
     unique_file opened;
     std::wstring place;
     const FolderCheck check =
-        OpenInside(handle_.get(), place_, Wide(name), true, create, opened, place, productRights);
+        OpenInside(handle_.get(), place_, Wide(name), true, create, opened, place, nullptr, productRights);
     if (check != FolderCheck::kHeld) return check;
     where.clear();
     held.handle_ = std::move(opened);
@@ -228,6 +263,24 @@ unique_file HeldFolder::OpenFile(const std::string& name, DWORD access, DWORD sh
         ::SetLastError(ERROR_ACCESS_DENIED);
     }
     return file;
+}
+
+std::optional<std::uint64_t> HeldFolder::FileSize(const std::string& name) const {
+    if (!handle_) return std::nullopt;
+    unique_file file;
+    const std::wstring wide = Wide(name);
+    FILE_ATTRIBUTE_TAG_INFORMATION info;
+    FILE_STANDARD_INFORMATION standard{};
+    // Opened as itself, a link is no file of the folder; where the system opened its target instead (Wine
+    // does), that is at another place.
+    if (!NT_SUCCESS(OpenRelative("NtCreateFile(size)", handle_.get(), wide, FILE_READ_ATTRIBUTES, kShareAll,
+                                 FILE_OPEN, FILE_NON_DIRECTORY_FILE, file)) ||
+        !AttributesOf(file.get(), info) || IsLink(info) ||
+        !SamePlace(PlaceOf(file.get()), PlaceInside(place_, wide)) ||
+        !NT_SUCCESS(QueryInformation("NtQueryInformationFile(size)", file.get(), &standard, sizeof standard,
+                                     FileStandardInformation)))
+        return std::nullopt;
+    return static_cast<std::uint64_t>(standard.EndOfFile.QuadPart);
 }
 
 DWORD HeldFolder::Attributes(const std::string& name) const {

@@ -6,7 +6,9 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,10 @@ enum class FolderCheck {
     kFailed,          // a folder could not be opened or asked where it is
 };
 
+// The folders on the way that Open makes where they are missing, each with the product's rights inside the
+// checked folder before it: none, the last one only (its parent must be there), or every one.
+enum class FolderMaking { kNone, kLast, kEvery };
+
 class HeldFolder {
 public:
     HeldFolder() = default;
@@ -30,11 +36,12 @@ public:
 
     // Walks folder from its volume root ("C:\" or "\\server\share\"), each folder opened inside the one
     // before as itself, and holds the last one. On kLeadsElsewhere and kMissing, where names the folder
-    // (with a final "\") that leads elsewhere or is missing.
+    // (with a final "\") that leads elsewhere or is missing. A walk that fails removes again the folders it
+    // made (only while they are empty).
     // With a base (a folder that the system names, such as the user's profile, which folder lies in), the
     // walk starts there: the base is opened by its path and only the names below it are checked.
     static FolderCheck Open(const std::string& folder, HeldFolder& held, std::string& where,
-                            const std::string& base = {});
+                            FolderMaking making = FolderMaking::kNone, const std::string& base = {});
     // The same for the folder name inside this one, which is made first (with the product's rights) when it
     // is not there and create is set.
     // A folder made for links (productRights false) takes the rights of the one above it.
@@ -51,6 +58,9 @@ public:
     unique_file OpenFile(const std::string& name, DWORD access, DWORD share, DWORD disposition) const;
     // The attributes of name, INVALID_FILE_ATTRIBUTES when it cannot be queried.
     DWORD Attributes(const std::string& name) const;
+    // The size in bytes of the file name, asked of the file itself; nothing when it cannot be asked or is no
+    // file of this folder (a link, or what one leads to).
+    std::optional<std::uint64_t> FileSize(const std::string& name) const;
     // An existing file; a folder does not count.
     bool IsExistingFile(const std::string& name) const;
     // Whether name is a link, or opens at another place than this folder (Wine follows links to files).
@@ -80,8 +90,9 @@ private:
     std::wstring place_;  // where the folder is on its volume, as the open folder reports it
 };
 
-// Called with the folder's path once a folder was checked and is held, before anything is done in it: a test
-// swaps the folder there to show that the work stays where the check was made.
+// Called with the folder's path (with a final "\") once a folder was checked and is held, and once a folder
+// on the way to one was checked, before anything is done in it: a test swaps the folder there to show that
+// the work stays where the check was made.
 extern std::function<void(const std::string& folder)> AfterFolderCheck;
 // Called with the path of each name that RemoveTree removed, once it is gone: a test swaps a folder there.
 extern std::function<void(const std::string& removed)> AfterTreeRemoval;

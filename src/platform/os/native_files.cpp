@@ -66,7 +66,8 @@ constexpr auto kNamesInformation = static_cast<FILE_INFORMATION_CLASS>(12);
 bool IsMissing(NTSTATUS status) { return status == kNameNotFound || status == kPathNotFound; }
 
 NTSTATUS OpenNative(const char* site, HANDLE root, const std::wstring& name, ACCESS_MASK access, ULONG share,
-                    ULONG disposition, ULONG options, unique_file& opened, PSECURITY_DESCRIPTOR descriptor) {
+                    ULONG disposition, ULONG options, unique_file& opened, PSECURITY_DESCRIPTOR descriptor,
+                    bool* made) {
     (void)site;  // named for the fault injection only
     opened.reset();
     const Native& nt = Ntdll();
@@ -82,14 +83,15 @@ NTSTATUS OpenNative(const char* site, HANDLE root, const std::wstring& name, ACC
         nt.createFile(&handle, access | SYNCHRONIZE, &attributes, &io, nullptr, FILE_ATTRIBUTE_NORMAL, share,
                       disposition, options | FILE_SYNCHRONOUS_IO_NONALERT, nullptr, 0));
     if (NT_SUCCESS(status)) opened.reset(handle);
+    if (made) *made = NT_SUCCESS(status) && io.Information == FILE_CREATED;
     return Reported(status);
 }
 
 NTSTATUS OpenRelative(const char* site, HANDLE root, const std::wstring& name, ACCESS_MASK access,
                       ULONG share, ULONG disposition, ULONG options, unique_file& opened,
-                      PSECURITY_DESCRIPTOR descriptor) {
+                      PSECURITY_DESCRIPTOR descriptor, bool* made) {
     return OpenNative(site, root, name, access, share, disposition, options | FILE_OPEN_REPARSE_POINT, opened,
-                      descriptor);
+                      descriptor, made);
 }
 
 NTSTATUS QueryInformation(const char* site, HANDLE handle, void* buffer, ULONG size,

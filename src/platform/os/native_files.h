@@ -30,12 +30,14 @@ bool IsMissing(NTSTATUS status);
 
 // Opens name inside the folder root with exactly these options (site names the call for the fault
 // injection). A name is one name, never a path below root. The status is also the thread's last error.
+// made, when asked, says whether the file was created by this call.
 NTSTATUS OpenNative(const char* site, HANDLE root, const std::wstring& name, ACCESS_MASK access, ULONG share,
-                    ULONG disposition, ULONG options, unique_file& opened, PSECURITY_DESCRIPTOR descriptor);
+                    ULONG disposition, ULONG options, unique_file& opened, PSECURITY_DESCRIPTOR descriptor,
+                    bool* made = nullptr);
 // The same, opening name as itself: a link is opened, not what it leads to.
 NTSTATUS OpenRelative(const char* site, HANDLE root, const std::wstring& name, ACCESS_MASK access,
                       ULONG share, ULONG disposition, ULONG options, unique_file& opened,
-                      PSECURITY_DESCRIPTOR descriptor = nullptr);
+                      PSECURITY_DESCRIPTOR descriptor = nullptr, bool* made = nullptr);
 NTSTATUS QueryInformation(const char* site, HANDLE handle, void* buffer, ULONG size,
                           FILE_INFORMATION_CLASS kind);
 NTSTATUS SetInformation(const char* site, HANDLE handle, void* buffer, ULONG size,
