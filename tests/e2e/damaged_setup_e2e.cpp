@@ -77,10 +77,13 @@ TEST_P(DamagedSetup, InstallsNoDamagedFileAndDoesNotComplete) {
             EXPECT_TRUE(ReadFile(f.path) == f.fresh) << f.name << " does not hold the intact bytes";
     }
     EXPECT_EQ(TemporaryCopies(dir), std::vector<std::string>{});
-    // Registered only as the earlier run left it.
-    EXPECT_EQ(EntryStrings(), entryBefore);
-    if (!c.overEarlier) {
-        EXPECT_FALSE(RegValueExists(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString"));
+    // Registered as the earlier run left it; a first installation, whose uninstaller and product are in
+    // place, gets its entry, so that what it wrote can be removed.
+    if (c.overEarlier) {
+        EXPECT_EQ(EntryStrings(), entryBefore);
+    } else {
+        EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString"), dir + "uninstall.exe");
+        EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "DisplayName"), "Quon");
     }
 }
 
