@@ -36,10 +36,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // in a window's handler or on the progress thread comes here too, passed on by the message loop or the
     // thread's join.
     try {
-        if (quon::app::PrepareSetup()) {
-            quon::app::RunSetupWizard();
-            quon::app::FinishSetup();
-        }
+        // A preparation that stops ends the run as a cancelled wizard does.
+        if (quon::app::PrepareSetup()) quon::app::RunSetupWizard();
+        quon::app::FinishSetup();
     } catch (const quon::platform::Error& e) {
         // Its message says in English what Windows refused, and names the value, key or object.
         quon::state::ShowError(std::string("Setup stopped: ") + e.what(),

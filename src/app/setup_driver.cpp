@@ -35,6 +35,11 @@ namespace quon::app {
 using namespace state;
 
 constinit std::string PreviousInstallDir;
+
+namespace {
+// Whether the finishing phase installs into the folder that the preparation used.
+constinit bool InstalledIntoPrepared = false;
+}  // namespace
 constinit std::string LangFileList;
 // The Windows description that the finishing phase reads (kept as the record of what it saw). The server
 // decision itself goes through osinfo::RunsOnServer, which also takes a server or domain controller whose
@@ -184,10 +189,16 @@ bool PrepareSetup() {
 }
 
 void FinishSetup() {
-    // The run ends here: the folders it held are let go, whichever way it ends.
+    // The run ends here: the folders it held are let go, whichever way it ends, and what it made for the
+    // prepared folder goes where it did not install there (cancelled, another folder chosen).
     platform::scope_exit release([] {
         payload::ReleaseHeldFolders();
         payload::KeepHeldFolders(false);
+        if (!InstalledIntoPrepared && payload::RunMadeFolderFor(PreviousInstallDir)) {
+            lang::CloseLanguageFile();
+            lang::ResetLanguageState();
+            payload::RemoveWhatTheRunMade(PreviousInstallDir);
+        }
     });
     if (!InstallConfirmed) {
         lang::CloseLanguageFile();
@@ -203,6 +214,7 @@ void FinishSetup() {
     OsDescription = osinfo::GetOsDescription();
     if (osinfo::RunsOnServer()) payload::FileList += kServerOnlyFile;
     const bool sameFolder = integration::IsSameFolder(PreviousInstallDir, InstallDir);
+    InstalledIntoPrepared = sameFolder;
     if (!sameFolder) payload::FileList = LangFileList + payload::FileList;
     // The modules that the preparation could not write are not installed unless they were written again.
     const int missingModules = sameFolder ? PreparationFailedFiles : 0;

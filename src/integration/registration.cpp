@@ -90,12 +90,12 @@ std::optional<RegistrationTexts> LookUpTexts() {
     texts.productLink = LinkName(lang::entry::kProgName, state::ProgCaption);
     texts.description = lang::LangText(lang::entry::kProgDescr0, false);
     texts.uninstallLink = LinkName(lang::entry::kUninstall, "Uninstall " + state::ProgCaption);
-    // Two links never take one name: the product's keeps it, and the uninstaller's gives way.
-    for (const std::string& other : {lang::FallbackLangString(lang::entry::kUninstall),
-                                     "Uninstall " + state::ProgCaption, std::string("Uninstall")}) {
-        if (!text::EqualsIgnoringAsciiCase(texts.uninstallLink, texts.productLink)) break;
-        if (IsPlainFileName(other)) texts.uninstallLink = other;
-    }
+    // Two links never take one name: the product's keeps it, and the uninstaller's gives way to the built-in
+    // name (or, where the product's link has that name, to "Uninstall").
+    if (text::EqualsIgnoringAsciiCase(texts.uninstallLink, texts.productLink))
+        texts.uninstallLink = "Uninstall " + state::ProgCaption;
+    if (text::EqualsIgnoringAsciiCase(texts.uninstallLink, texts.productLink))
+        texts.uninstallLink = "Uninstall";
     if (reads.Failed()) return std::nullopt;
     return texts;
 }

@@ -38,8 +38,9 @@ bool HoldProductPlace(const std::string& folder, platform::HeldFolder& held, boo
     std::string base = ResolvedFolder(platform::UserProfileFolder());
     if (base.empty() || !LiesWithin(base, resolved)) {
         base.clear();
-        for (const std::string& named : {CommonProgramsDir, desktopToo ? CommonDesktopDir : std::string()}) {
-            const std::string place = ResolvedFolder(named);
+        for (const std::string* named :
+             {&CommonProgramsDir, desktopToo ? &CommonDesktopDir : &CommonProgramsDir}) {
+            const std::string place = ResolvedFolder(*named);
             if (!place.empty() &&
                 (text::EqualsIgnoringAsciiCase(place, resolved) || LiesWithin(place, resolved)))
                 base = place;

@@ -29,6 +29,14 @@ bool IsInstalledFile(const std::string& path);
 // of that folder checked and held for this one question. Nothing for no file of the folder's own.
 std::optional<std::uint64_t> InstalledFileSize(const std::string& path);
 
+// Whether this run made folder (an installation folder, with a final "\") or its language folder.
+bool RunMadeFolderFor(const std::string& folder);
+// Removes what this run made for folder, which it then does not install into: its language modules and the
+// language folder where the run made that, and the folder itself where the run made it, each through the
+// folder opened before it and only while empty once the modules are gone. A folder that was there before
+// keeps everything that was in it. Nothing of folder may be held (the language unit's hold included).
+void RemoveWhatTheRunMade(const std::string& folder);
+
 // While set, the folders stay held after InstallFiles, until ReleaseHeldFolders: the run holds them from the
 // preparation to its end. Otherwise InstallFiles releases what it held.
 void KeepHeldFolders(bool keep);

@@ -253,8 +253,8 @@ TEST(Install, PathRulesAndAnotherFolder) {
     EXPECT_LT(lastModule, firstPayload);
     EXPECT_EQ(RegString(HKEY_LOCAL_MACHINE, kUninstallKey, "UninstallString"), target + "\\uninstall.exe");
     EXPECT_FALSE(FileExists(CommonDesktopDir() + "Quon.lnk"));
-    // The proposed folder keeps the modules written during the preparation, and nothing else.
-    EXPECT_EQ(ListFolder(DefaultInstallDir()), std::vector<std::string>{"language"});
+    // The proposed folder, which the preparation made and wrote the modules into, goes again.
+    EXPECT_FALSE(DirExists(DefaultInstallDir()));
 }
 
 TEST(Install, CancelKeepsOnlyThePreparation) {
@@ -276,9 +276,8 @@ TEST(Install, CancelKeepsOnlyThePreparation) {
     pilot::Click(w.CancelButton());
     ASSERT_TRUE(s.WaitForExit());
 
-    const std::string dir = DefaultInstallDir();
-    EXPECT_EQ(ListFolder(dir), std::vector<std::string>{"language"});
-    EXPECT_EQ(ListFolder(dir + "language"), SortedModuleNames());
+    // Nothing was installed: the folder that the preparation made goes again, with its modules.
+    EXPECT_FALSE(DirExists(DefaultInstallDir()));
     EXPECT_FALSE(RegValueExists(HKEY_LOCAL_MACHINE, kUninstallKey, "DisplayName"));
     EXPECT_FALSE(DirExists(CommonProgramsDir() + "Quon"));
     // The default profile was seeded from the user's settings, without the listed values.
@@ -293,6 +292,29 @@ TEST(Install, CancelKeepsOnlyThePreparation) {
     }
     EXPECT_FALSE(RegValueExists(HKEY_USERS, profileKey, "LangFile"));
     EXPECT_TRUE(RegValueExists(HKEY_CURRENT_USER, userKey, "LangFile"));
+}
+
+// A proposed folder that was there before keeps what was in it when the wizard is cancelled or closed; the
+// language folder that the preparation made in it goes with its modules.
+TEST(Install, ACancelledRunKeepsAFolderThatWasThere) {
+    const std::string dir = DefaultInstallDir();
+    ASSERT_TRUE(::CreateDirectoryA(dir.c_str(), nullptr));
+    ASSERT_TRUE(WriteFile(dir + "notes.txt", "the user's"));
+    for (bool close : {false, true}) {
+        SetupSession s;
+        ASSERT_TRUE(s.Start());
+        Wizard w = s.WaitForWizard();
+        ASSERT_NE(w.form, nullptr);
+        ASSERT_TRUE(FileExists(dir + "language\\english.lng")) << "the preparation wrote the modules";
+        if (close) {
+            ::PostMessageW(w.form, WM_CLOSE, 0, 0);
+        } else {
+            pilot::Click(w.CancelButton());
+        }
+        ASSERT_TRUE(s.WaitForExit());
+        EXPECT_EQ(ListFolder(dir), std::vector<std::string>{"notes.txt"}) << (close ? "closed" : "cancelled");
+        EXPECT_EQ(ReadFile(dir + "notes.txt"), "the user's");
+    }
 }
 
 // The proposed folder typed another way: the modules written during the preparation are not written again

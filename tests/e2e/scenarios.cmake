@@ -5,6 +5,7 @@ list(APPEND QUON_E2E_SCENARIOS
     RunningProduct en_US.UTF-8 Install.RunningProductIsAskedToQuit
     PathRules en_US.UTF-8 Install.PathRulesAndAnotherFolder
     Cancel en_US.UTF-8 Install.CancelKeepsOnlyThePreparation
+    CancelInAnExistingFolder en_US.UTF-8 Install.ACancelledRunKeepsAFolderThatWasThere
     ProfileWithLanguageChoice en_US.UTF-8 Install.AProfileWithALanguageChoiceIsNotSeededAgain
     SameFolderOtherCase en_US.UTF-8 Install.SameFolderInOtherCaseKeepsModules
     SameFolderShortName en_US.UTF-8 Install.SameFolderByItsShortNameKeepsModules

@@ -124,7 +124,8 @@ TEST_P(RefusedProposedFolderTest, TheWizardOpensOnTheDefaultFolderAndNothingIsWr
     EXPECT_EQ(pilot::WindowText(w.PathEdit()), DefaultInstallDir());
     pilot::Click(w.CancelButton());
     ASSERT_TRUE(s.WaitForExit());
-    EXPECT_TRUE(FileExists(DefaultInstallDir() + "language\\English.lng"));
+    // The modules were written into the default folder for the wizard, which the run made: it goes again.
+    EXPECT_FALSE(DirExists(DefaultInstallDir()));
     EXPECT_EQ(ListFolder(other), (std::vector<std::string>{"Quon", "uninstall.exe"}));
     EXPECT_EQ(ListFolder(other + "Quon"), std::vector<std::string>{});
     EXPECT_EQ(ReadFile(other + "uninstall.exe"), "another product's uninstaller");

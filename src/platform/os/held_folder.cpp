@@ -175,6 +175,7 @@ FolderCheck HeldFolder::Open(const std::string& folder, HeldFolder& held, std::s
     // The folders made on the way above the last one, each open through the handle that can remove it (the
     // last one, held, is opened again for that): a walk that fails leaves nothing of its making.
     std::vector<unique_file> made;
+    bool wasMadeLast = false;
     HANDLE at = current.get();
     for (std::size_t i = first; i < names.size(); ++i) {
         walked += names[i] + L'\\';
@@ -187,6 +188,7 @@ FolderCheck HeldFolder::Open(const std::string& folder, HeldFolder& held, std::s
             (making == FolderMaking::kEvery || (making == FolderMaking::kLast && last)))
             check = OpenInside(at, place, names[i], last, true, next, nextPlace, &wasMade);
         if (wasMade && !last) made.push_back(std::move(next));
+        wasMadeLast = wasMade && last;
         if (check != FolderCheck::kHeld) {
             if (check == FolderCheck::kLeadsElsewhere || check == FolderCheck::kMissing) where = Utf8(walked);
             // Deepest first, so that each is empty again when it goes.
@@ -209,6 +211,7 @@ FolderCheck HeldFolder::Open(const std::string& folder, HeldFolder& held, std::s
         if (!last && AfterFolderCheck) AfterFolderCheck(Utf8(walked));
     }
     // A volume root is held the way the system gave it; the setup never installs into one.
+    held.made_ = wasMadeLast;
     held.handle_ = std::move(current);
     held.path_ = WithFinalBackslash(folder);
     held.place_ = std::move(place);
@@ -223,10 +226,12 @@ FolderCheck HeldFolder::OpenChild(const std::string& name, bool create, HeldFold
     if (!handle_) return FolderCheck::kFailed;
     unique_file opened;
     std::wstring place;
+    bool made = false;
     const FolderCheck check =
-        OpenInside(handle_.get(), place_, Wide(name), true, create, opened, place, nullptr, productRights);
+        OpenInside(handle_.get(), place_, Wide(name), true, create, opened, place, &made, productRights);
     if (check != FolderCheck::kHeld) return check;
     where.clear();
+    held.made_ = made;
     held.handle_ = std::move(opened);
     held.path_ = path_ + name + "\\";
     held.place_ = std::move(place);
@@ -235,6 +240,7 @@ FolderCheck HeldFolder::OpenChild(const std::string& name, bool create, HeldFold
 }
 
 void HeldFolder::Release() {
+    made_ = false;
     handle_.reset();
     path_.clear();
     place_.clear();

@@ -49,6 +49,8 @@ public:
                           bool productRights = true) const;
 
     bool IsHeld() const { return static_cast<bool>(handle_); }
+    // Whether the opening that holds the folder made it.
+    bool Made() const { return made_; }
     // The folder as it was asked for, with a final "\".
     const std::string& Path() const { return path_; }
     void Release();
@@ -88,6 +90,7 @@ private:
     unique_file handle_;
     std::string path_;
     std::wstring place_;  // where the folder is on its volume, as the open folder reports it
+    bool made_ = false;
 };
 
 // Called with the folder's path (with a final "\") once a folder was checked and is held, and once a folder

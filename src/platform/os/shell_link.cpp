@@ -4,7 +4,6 @@
 #include <objidl.h>
 #include <shlobj.h>
 
-#include <cstring>
 #include <string>
 
 #include "platform/os/errors.h"
@@ -38,56 +37,56 @@ void SetFields(IShellLinkW& link, const ShellLinkFields& fields) {
     link.SetIconLocation(Wide(fields.iconPath).c_str(), fields.iconIndex);
 }
 
-// A stream in memory, over a copy of bytes when there are any.
-com_ptr<IStream> MemoryStream(const std::string& bytes) {
-    HGLOBAL memory = nullptr;
-    if (!bytes.empty()) {
-        memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-        if (!memory) return {};
-        std::memcpy(::GlobalLock(memory), bytes.data(), bytes.size());
-        ::GlobalUnlock(memory);
-    }
+// An empty stream in memory; nothing when none can be made.
+com_ptr<IStream> MemoryStream() {
     com_ptr<IStream> stream;
-    if (FAILED(QUON_FALLIBLE("CreateStreamOnHGlobal", E_OUTOFMEMORY, ERROR_NOT_ENOUGH_MEMORY,
-                             ::CreateStreamOnHGlobal(memory, TRUE, stream.put()))) &&
-        memory)
-        ::GlobalFree(memory);
+    QUON_FALLIBLE("CreateStreamOnHGlobal", E_OUTOFMEMORY, ERROR_NOT_ENOUGH_MEMORY,
+                  ::CreateStreamOnHGlobal(nullptr, TRUE, stream.put()));
     return stream;
 }
+
+// The persistence of a new link object with a stream in memory to go with it; raises when either is missing.
+struct LinkInMemory {
+    com_ptr<IShellLinkW> link = NewShellLink();
+    com_ptr<IPersistStream> persist;
+    com_ptr<IStream> stream = MemoryStream();
+    LinkInMemory() {
+        const HRESULT hr = link->QueryInterface(IID_IPersistStream, persist.put_void());
+        if (FAILED(hr) || !persist || !stream) Raise("Cannot keep a shell link in memory", hr);
+    }
+};
 
 }  // namespace
 
 std::string ShellLinkBytes(const ShellLinkFields& fields) {
-    const com_ptr<IShellLinkW> link = NewShellLink();
-    com_ptr<IPersistStream> persist;
-    HRESULT hr = link->QueryInterface(IID_IPersistStream, persist.put_void());
-    if (FAILED(hr) || !persist) Raise("The shell link object has no IPersistStream", hr);
-    SetFields(*link.get(), fields);
-    const com_ptr<IStream> stream = MemoryStream({});
-    if (!stream) Raise("Cannot make a stream for the shell link", E_OUTOFMEMORY);
-    hr = QUON_FALLIBLE("IPersistStream::Save", E_OUTOFMEMORY, ERROR_NOT_ENOUGH_MEMORY,
-                       persist->Save(stream.get(), TRUE));
-    HGLOBAL memory = nullptr;
+    LinkInMemory memory;
+    SetFields(*memory.link.get(), fields);
+    HRESULT hr = QUON_FALLIBLE("IPersistStream::Save", E_OUTOFMEMORY, ERROR_NOT_ENOUGH_MEMORY,
+                               memory.persist->Save(memory.stream.get(), TRUE));
     ULARGE_INTEGER size{};
-    if (FAILED(hr) || FAILED(stream->Seek(LARGE_INTEGER{}, STREAM_SEEK_CUR, &size)) ||
-        FAILED(::GetHGlobalFromStream(stream.get(), &memory)))
-        Raise("Cannot save the shell link", hr);
-    std::string bytes(static_cast<const char*>(::GlobalLock(memory)),
-                      static_cast<std::size_t>(size.QuadPart));
-    ::GlobalUnlock(memory);
+    ULONG read = 0;
+    std::string bytes;
+    if (SUCCEEDED(hr)) hr = memory.stream->Seek(LARGE_INTEGER{}, STREAM_SEEK_CUR, &size);
+    if (SUCCEEDED(hr) && size.QuadPart < (1u << 20)) {
+        bytes.resize(static_cast<std::size_t>(size.QuadPart));
+        memory.stream->Seek(LARGE_INTEGER{}, STREAM_SEEK_SET, nullptr);
+        hr = memory.stream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read);
+    }
+    if (FAILED(hr) || bytes.empty() || read != bytes.size()) Raise("Cannot save the shell link", hr);
     return bytes;
 }
 
 std::string ShellLinkTarget(const std::string& bytes) {
     try {
-        const com_ptr<IShellLinkW> link = NewShellLink();
-        com_ptr<IPersistStream> persist;
-        const com_ptr<IStream> stream = MemoryStream(bytes);
+        LinkInMemory memory;
         wchar_t path[MAX_PATH + 1] = {};
-        if (stream && SUCCEEDED(link->QueryInterface(IID_IPersistStream, persist.put_void())) &&
+        ULONG written = 0;
+        if (SUCCEEDED(memory.stream->Write(bytes.data(), static_cast<ULONG>(bytes.size()), &written)) &&
+            written == bytes.size() &&
+            SUCCEEDED(memory.stream->Seek(LARGE_INTEGER{}, STREAM_SEEK_SET, nullptr)) &&
             SUCCEEDED(QUON_FALLIBLE("IPersistStream::Load", E_FAIL, ERROR_INVALID_DATA,
-                                    persist->Load(stream.get()))) &&
-            link->GetPath(path, MAX_PATH, nullptr, SLGP_RAWPATH) == S_OK)
+                                    memory.persist->Load(memory.stream.get()))) &&
+            memory.link->GetPath(path, MAX_PATH, nullptr, SLGP_RAWPATH) == S_OK)
             return Utf8(path, MAX_PATH);
     } catch (const ComError&) {
     }
