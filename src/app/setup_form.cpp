@@ -8,22 +8,18 @@
 #include <string_view>
 
 #include "integration/path_ops.h"
-#include "integration/plain_name.h"
 #include "integration/shell_services.h"
+#include "integration/typed_folder.h"
 #include "lang/entry_names.h"
 #include "lang/lang_unit.h"
 #include "payload/held_places.h"
-#include "payload/install_files.h"
 #include "payload/link_refusal.h"
 #include "platform/os/errors.h"
-#include "platform/os/file_system.h"
 #include "platform/os/launch_trace.h"
-#include "platform/os/wide_text.h"
 #include "platform/ui/application.h"
 #include "platform/ui/window_class.h"
 #include "state/product_identity.h"
 #include "state/shared_state.h"
-#include "text/ascii_case.h"
 
 namespace quon::app {
 
@@ -63,37 +59,6 @@ platform::TFont Styled(platform::TFont font, bool bold, bool italic) {
     font.bold = bold;
     font.italic = italic;
     return font;
-}
-
-// A folder that the setup may take: a full path, as a relative one would name a folder under whatever the
-// current folder happens to be; every name in it one that Windows' own tools reach (no device name, no final
-// space or dot, none of the characters that no name may hold); and its files fit MAX_PATH (counted in UTF-16
-// units, as Windows counts). Accepted, a longer one would fail in the finishing phase after the uninstall
-// entry named it, and every later run would propose it again and stop.
-bool IsFolderName(const std::string& folder) {
-    return integration::IsFullPath(folder) && integration::HasOnlyPlainNames(folder) &&
-           platform::Wide(folder).size() + payload::LongestInstalledSuffix() < MAX_PATH;
-}
-
-bool BreaksPathRule(const std::string& path) {
-    return text::LowerAscii(path).find("quon") == std::string::npos;
-}
-
-// The folder as Windows will take it, ending with "\": "C:\quon\..\windows\Other" is C:\windows\Other, which
-// the path rule and everything after it must see, and "C:\Quon.. " is C:\Quon: Windows takes the spaces and
-// dots off the end of a path, which a final "\" would keep, so the text is resolved without it. What does not
-// resolve to a full path (a device such as "C:\Quon\NUL", which becomes "\\.\NUL", or a relative path) is
-// left as typed, and refused as a folder later.
-void ResolveFolder(std::string& folder) {
-    std::string typed = folder;
-    while (typed.size() > 1 && typed.back() == '\\' &&
-           integration::IsFullPath(typed.substr(0, typed.size() - 1)))
-        typed.pop_back();
-    if (integration::IsFullPath(typed)) {
-        const std::string resolved = platform::FullPath(typed);
-        if (integration::IsFullPath(resolved)) folder = resolved;
-    }
-    integration::AddBackslash(folder);
 }
 
 }  // namespace
@@ -266,8 +231,8 @@ void TSetupForm::NextBitBtnClick() {
         return;
     }
     InstallDir = PathLabeledEdit.Text();
-    ResolveFolder(InstallDir);
-    if (BreaksPathRule(InstallDir)) {
+    integration::ResolveFolder(InstallDir);
+    if (integration::BreaksPathRule(InstallDir)) {
         lang::ShowLangWarning(lang::LangText(lang::entry::kPathDemand, false));
         ReturnToPathEdit();
         return;
@@ -277,8 +242,9 @@ void TSetupForm::NextBitBtnClick() {
     // that was checked, and the folder is held from here: nothing of it is made where a link leads.
     std::string where;
     const platform::FolderCheck check =
-        IsFolderName(InstallDir) ? payload::MakeInstallFolder(platform::FolderMaking::kEvery, where)
-                                 : platform::FolderCheck::kFailed;
+        integration::IsFolderName(InstallDir)
+            ? payload::MakeInstallFolder(platform::FolderMaking::kEvery, where)
+            : platform::FolderCheck::kFailed;
     if (check == platform::FolderCheck::kLeadsElsewhere) {
         payload::ShowLinkRefused(where, payload::RefusalBox::kWarning);
         ReturnToPathEdit();
