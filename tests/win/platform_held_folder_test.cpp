@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "support/host_links.h"
 #include "support/scratch.h"
 
@@ -134,6 +136,33 @@ TEST_F(HeldFolderTest, FilesAreWorkedOnInsideTheFolder) {
     EXPECT_FALSE(held.FileSize("b.txt")) << "removed";
     EXPECT_EQ(held.RemoveStale("sub"), StaleRemoval::kLeadsElsewhere);
     EXPECT_EQ(held.RemoveStale("none"), StaleRemoval::kGone);
+}
+
+// A shared rename waits for a reader that has the file open for a moment without delete sharing, as the
+// shell does to show a new link; one that keeps it open longer leaves the file under its name.
+TEST_F(HeldFolderTest, ASharedRenameWaitsForAShortReader) {
+    ASSERT_TRUE(MakeFolder(dir_.path() + "desk"));
+    HeldFolder held;
+    std::string where;
+    ASSERT_EQ(HeldFolder::Open(dir_.path() + "desk\\", held, where), FolderCheck::kHeld);
+    ASSERT_TRUE(WriteFileBytes(dir_.path() + "desk\\x.lnk0", "link"));
+    const auto readFor = [](const std::string& path, DWORD ms) {
+        HANDLE reader = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                      OPEN_EXISTING, 0, nullptr);
+        return std::thread([reader, ms] {
+            ::Sleep(ms);
+            ::CloseHandle(reader);
+        });
+    };
+    std::thread longReader = readFor(dir_.path() + "desk\\x.lnk0", 3000);
+    EXPECT_FALSE(held.Rename("x.lnk0", "x.lnk", false, true));
+    longReader.join();
+    EXPECT_EQ(ReadFileBytes(dir_.path() + "desk\\x.lnk0"), "link");
+    std::thread shortReader = readFor(dir_.path() + "desk\\x.lnk0", 100);
+    EXPECT_TRUE(held.Rename("x.lnk0", "x.lnk", false, true));
+    shortReader.join();
+    EXPECT_EQ(ReadFileBytes(dir_.path() + "desk\\x.lnk"), "link");
+    EXPECT_FALSE(FileExists(dir_.path() + "desk\\x.lnk0"));
 }
 
 // The language folder is opened inside the held installation folder and made with it when it is missing.

@@ -321,10 +321,16 @@ bool HeldFolder::LeadsElsewhere(const std::string& name) const {
 bool HeldFolder::Rename(const std::string& from, const std::string& to, bool replace, bool shared) const {
     if (!handle_) return false;
     unique_file file;
-    if (!NT_SUCCESS(OpenRelative("NtCreateFile(rename)", handle_.get(), Wide(from),
-                                 shared ? DELETE : DELETE | GENERIC_WRITE, shared ? kShareAll : 0, FILE_OPEN,
-                                 FILE_NON_DIRECTORY_FILE, file)))
-        return false;
+    NTSTATUS status;
+    // A reader that opened a shared file without delete sharing (the shell showing a new link, a virus
+    // scanner looking at a new file) has it for a moment only: it is waited for, a little.
+    for (int tries = shared ? 20 : 1;
+         (status = OpenRelative("NtCreateFile(rename)", handle_.get(), Wide(from),
+                                shared ? DELETE : DELETE | GENERIC_WRITE, shared ? kShareAll : 0, FILE_OPEN,
+                                FILE_NON_DIRECTORY_FILE, file)) == kSharingViolation &&
+         --tries > 0;)
+        ::Sleep(25);
+    if (!NT_SUCCESS(status)) return false;
     const std::wstring target = Wide(to);
     std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFORMATION) + target.size() * sizeof(wchar_t));
     FILE_RENAME_INFORMATION info{};

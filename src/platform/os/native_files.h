@@ -17,6 +17,7 @@ inline constexpr NTSTATUS kNameNotFound = static_cast<NTSTATUS>(0xC0000034L);
 inline constexpr NTSTATUS kPathNotFound = static_cast<NTSTATUS>(0xC000003AL);
 inline constexpr NTSTATUS kNotADirectory = static_cast<NTSTATUS>(0xC0000103L);
 inline constexpr NTSTATUS kNotImplemented = static_cast<NTSTATUS>(0xC0000002L);
+inline constexpr NTSTATUS kSharingViolation = static_cast<NTSTATUS>(0xC0000043L);
 
 // Opened inside a folder, checked and not held: the folders on the way share everything with everybody.
 inline constexpr ACCESS_MASK kWayAccess = FILE_TRAVERSE | FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES;
