@@ -1,11 +1,11 @@
-// Product registration: the uninstall entry, the menu folder, the payload and the shortcuts.
+// Product registration: the payload, then its uninstall entry (integration/uninstall_entry.h), the menu
+// folder and the shortcuts.
 #pragma once
 #include <string>
 
-namespace quon::integration {
+#include "integration/uninstall_entry.h"
 
-// The product's web address, fixed when the setup is built (no final "/").
-extern const char* const ProductWebAddress;
+namespace quon::integration {
 
 // Installs the payload and then registers it. missingFiles counts files of this installation that are
 // already known to be missing (reported earlier): an installation that is not complete leaves the
@@ -26,7 +26,5 @@ bool CreateShortcut(const std::string& target, const std::string& linkFile, cons
 // Deletes a folder with its content through handles, in the places of the product's names only; false when
 // path is not a full path naming an existing folder there, or when something of it stays.
 bool DeleteFolder(const std::string& path);
-// Today's local date as YYYYMMDD.
-std::string FormatInstallDate();
 
 }  // namespace quon::integration
