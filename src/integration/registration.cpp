@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,14 +85,14 @@ std::optional<RegistrationTexts> LookUpTexts() {
 // Without its uninstaller the installation could not be removed, and without the product its links would
 // name nothing. The payload has named every file it could not write; one that is gone all the same (or
 // cannot be seen) is named here.
-bool TargetsAreThere() {
+state::Outcome TargetsAreThere() {
     for (const std::string& file : {state::UninstallerFile(), state::ProductFile()}) {
         if (!payload::IsInstalledFile(file)) {
             payload::ShowCantInstall(file);
-            return false;
+            return state::Outcome::kReported;
         }
     }
-    return true;
+    return state::Outcome::kDone;
 }
 
 // missingFiles counts this installation's files already known to be missing.
@@ -104,13 +103,13 @@ PayloadOutcome InstallPayload(int missingFiles) {
         // is not there or leads elsewhere).
         std::string where;
         payload::MakeInstallFolder(platform::FolderMaking::kLast, where);
-        installed = payload::InstallFiles();
+        installed = payload::InstallFiles() == state::Outcome::kDone;
     } catch (const platform::Error&) {
         installed = false;  // an installation cut short is no success
     }
     if (!installed) return PayloadOutcome::kStopped;
     if (payload::FailedFileCount + missingFiles != 0) return PayloadOutcome::kIncomplete;
-    return TargetsAreThere() ? PayloadOutcome::kComplete : PayloadOutcome::kStopped;
+    return TargetsAreThere() == state::Outcome::kDone ? PayloadOutcome::kComplete : PayloadOutcome::kStopped;
 }
 
 std::vector<PlannedLink> PlannedLinks(const RegistrationTexts& texts, bool desktopShortcut) {
@@ -288,15 +287,15 @@ void ReportFailedLink(const std::string& link) {
 
 }  // namespace
 
-bool RegisterProduct(bool desktopShortcut, int missingFiles) {
+state::Outcome RegisterProduct(bool desktopShortcut, int missingFiles) {
     using namespace state;
     const std::optional<RegistrationTexts> texts = LookUpTexts();
-    if (!texts) return false;
+    if (!texts) return Outcome::kReported;
     const std::string entryKey = UninstallKeyPath + ProgName;
     bool firstEntry = false;
-    if (!TryUninstallEntry(entryKey, firstEntry)) {
+    if (TryUninstallEntry(entryKey, firstEntry) == Outcome::kReported) {
         OpenSettingsKey();
-        return false;
+        return Outcome::kReported;
     }
 
     // The registration of an earlier installation stays as it is until this one is complete: the entry and
@@ -311,32 +310,28 @@ bool RegisterProduct(bool desktopShortcut, int missingFiles) {
         for (const std::string& file : {state::UninstallerFile(), state::ProductFile()})
             removable = removable && payload::IsInstalledFile(file);
         // An entry that cannot be written has its own box, beside the caller's for the files.
-        if (removable) WriteUninstallEntry(entryKey, texts->displayName);
+        if (removable) static_cast<void>(WriteUninstallEntry(entryKey, texts->displayName));
         OpenSettingsKey();
-        return payload == PayloadOutcome::kIncomplete;
+        return payload == PayloadOutcome::kIncomplete ? Outcome::kDone : Outcome::kReported;
     }
     QUON_FAULT_PHASE("registration");  // the payload is complete: its entry and links follow
 
     // From here the entry names this installation and stays: a link that cannot be made is reported, and
     // the installation can still be found and removed.
-    if (!WriteUninstallEntry(entryKey, texts->displayName)) return false;
+    if (WriteUninstallEntry(entryKey, texts->displayName) == Outcome::kReported) return Outcome::kReported;
     const std::vector<PlannedLink> links = PlannedLinks(*texts, desktopShortcut);
-    std::string failedLink;
     platform::HeldFolder menu;
-    try {
-        failedLink = MakeLinks(links, texts->description, menu);
-    } catch (const platform::Error&) {
-        failedLink = CommonMenuDir;  // no text for a link's name
-    } catch (const std::bad_alloc&) {
-        failedLink = CommonMenuDir;  // no memory: a failure of this step, reported as the others
-    }
+    // A refusal or lack of memory while the links are made is reported as a link that could not be made,
+    // named by the menu folder (there is no text for a link's name).
+    const std::string failedLink = platform::Guarded(
+        [&] { return MakeLinks(links, texts->description, menu); }, [] { return CommonMenuDir; });
     if (failedLink.empty()) RemoveEarlierLinks(links, menu);
     OpenSettingsKey();  // left open for the next user of the accessor
     if (!failedLink.empty()) {
         ReportFailedLink(failedLink);
-        return false;
+        return Outcome::kReported;
     }
-    return true;
+    return Outcome::kDone;
 }
 
 void RemoveAutoStart() {

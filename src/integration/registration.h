@@ -4,6 +4,7 @@
 #include <string>
 
 #include "integration/uninstall_entry.h"
+#include "state/outcome.h"
 
 namespace quon::integration {
 
@@ -12,9 +13,10 @@ namespace quon::integration {
 // registration as it was, except that a first one (no entry was there) that ran to its end with its
 // uninstaller and product gets its entry, so that it can be removed. A complete one gets its entry, which
 // stays; its links replace the earlier ones.
-// False when the installation stopped early, its entry could not be written or a link could not be made
-// (the other links are made all the same), each reported in a box.
-bool RegisterProduct(bool desktopShortcut, int missingFiles = 0);
+// kReported when the installation stopped early, its entry could not be written or a link could not be made
+// (the other links are made all the same). kDone also for one that ran to its end without some of its files
+// (missingFiles and payload::FailedFileCount), which the caller names.
+state::Outcome RegisterProduct(bool desktopShortcut, int missingFiles = 0);
 void RemoveAutoStart();
 // A link with the target's folder as working directory, no arguments, show command SW_SHOW and the target as
 // its icon, written under a temporary name beside linkFile and then renamed over it, all inside its folder

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstddef>
-#include <new>
 #include <string>
 #include <string_view>
 
@@ -116,12 +115,12 @@ void WriteEntryValues(const std::string& displayName) {
 
 }  // namespace
 
-bool TryUninstallEntry(const std::string& entryKey, bool& firstEntry) {
+state::Outcome TryUninstallEntry(const std::string& entryKey, bool& firstEntry) {
     auto& reg = *state::SettingsRegistry;
     reg.SetRootKey(HKEY_LOCAL_MACHINE);
     if (!reg.OpenKey(entryKey, true)) {
         ReportEntryFailure(entryKey);
-        return false;
+        return state::Outcome::kReported;
     }
     // Only a key that this trial made goes again: whether an earlier one was there is what the opening
     // itself says, never a query that may fail and take an earlier installation's entry for none.
@@ -129,37 +128,36 @@ bool TryUninstallEntry(const std::string& entryKey, bool& firstEntry) {
     firstEntry = madeForTheTrial;
     reg.CloseKey();
     if (madeForTheTrial) reg.DeleteKey(entryKey);
-    return true;
+    return state::Outcome::kDone;
 }
 
-bool WriteUninstallEntry(const std::string& entryKey, const std::string& displayName) {
+state::Outcome WriteUninstallEntry(const std::string& entryKey, const std::string& displayName) {
+    using platform::Guarded;
+    using platform::RegistryError;
     auto& reg = *state::SettingsRegistry;
-    try {
-        reg.SetRootKey(HKEY_LOCAL_MACHINE);
-        if (!reg.OpenKey(entryKey, true)) throw platform::RegistryError("Cannot open " + entryKey);
-        const EntryBackup earlierEntry(reg, !reg.CreatedKey(), kEntryValueNames);
-        try {
-            WriteEntryValues(displayName);
-        } catch (const platform::RegistryError&) {
-            earlierEntry.Restore(reg, entryKey);
-            throw;
-        } catch (const std::bad_alloc&) {
-            earlierEntry.Restore(reg, entryKey);
-            throw;
-        }
-    } catch (const platform::RegistryError&) {
-        reg.CloseKey();
-        ReportEntryFailure(entryKey);
-        state::OpenSettingsKey();
-        return false;
-    } catch (const std::bad_alloc&) {  // no memory: a failure of this step, whose entry is put back
-        reg.CloseKey();
-        ReportEntryFailure(entryKey);
-        state::OpenSettingsKey();
-        return false;
-    }
+    // A registry refusal or lack of memory is a failure of this step: the earlier entry is put back, and a
+    // failure of that too ends the step alike.
+    const bool written = Guarded<RegistryError>(
+        [&] {
+            reg.SetRootKey(HKEY_LOCAL_MACHINE);
+            if (!reg.OpenKey(entryKey, true)) return false;
+            const EntryBackup earlierEntry(reg, !reg.CreatedKey(), kEntryValueNames);
+            return Guarded<RegistryError>(
+                [&] {
+                    WriteEntryValues(displayName);
+                    return true;
+                },
+                [&] {
+                    earlierEntry.Restore(reg, entryKey);
+                    return false;
+                });
+        },
+        [] { return false; });
     reg.CloseKey();
-    return true;
+    if (written) return state::Outcome::kDone;
+    ReportEntryFailure(entryKey);
+    state::OpenSettingsKey();
+    return state::Outcome::kReported;
 }
 
 std::string FormatInstallDate() {

@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+#include "state/outcome.h"
+
 namespace quon::integration {
 
 // The product's web address, fixed when the setup is built (no final "/").
@@ -10,11 +12,11 @@ extern const char* const ProductWebAddress;
 
 // The entry is tried before any file is written, so that one that cannot be written stops the run while
 // nothing is changed yet. A key made only for the trial goes again at once: a run that is stopped during
-// the payload leaves no entry of its own. False after the box; firstEntry says whether no entry was there.
-bool TryUninstallEntry(const std::string& entryKey, bool& firstEntry);
+// the payload leaves no entry of its own. firstEntry says whether no entry was there.
+state::Outcome TryUninstallEntry(const std::string& entryKey, bool& firstEntry);
 // Writes the entry of this installation over an earlier one; an entry that cannot be written is put back as
-// it was and reported (false). The settings key is open again after a failure, and no key after a success.
-bool WriteUninstallEntry(const std::string& entryKey, const std::string& displayName);
+// it was. The settings key is open again after a failure, and no key after a success.
+state::Outcome WriteUninstallEntry(const std::string& entryKey, const std::string& displayName);
 // Today's local date as YYYYMMDD.
 std::string FormatInstallDate();
 
