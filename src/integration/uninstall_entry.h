@@ -14,8 +14,9 @@ extern const char* const ProductWebAddress;
 // nothing is changed yet. A key made only for the trial goes again at once: a run that is stopped during
 // the payload leaves no entry of its own. firstEntry says whether no entry was there.
 state::Outcome TryUninstallEntry(const std::string& entryKey, bool& firstEntry);
-// Writes the entry of this installation over an earlier one; an entry that cannot be written is put back as
-// it was. The settings key is open again after a failure, and no key after a success.
+// Writes the entry of this installation over an earlier one; after a write that fails, the earlier entry is
+// put back as it was (a key that this call made goes again). The settings key is open again after a
+// failure, and no key after a success.
 state::Outcome WriteUninstallEntry(const std::string& entryKey, const std::string& displayName);
 // Today's local date as YYYYMMDD.
 std::string FormatInstallDate();
