@@ -37,7 +37,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // thread's join.
     try {
         // A preparation that stops ends the run as a cancelled wizard does.
-        if (quon::app::PrepareSetup()) quon::app::RunSetupWizard();
+        if (quon::app::PrepareSetup() == quon::state::Outcome::kDone) quon::app::RunSetupWizard();
         quon::app::FinishSetup();
     } catch (const quon::platform::Error& e) {
         // Its message says in English what Windows refused, and names the value, key or object.

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <new>
 #include <optional>
 #include <string>
 
@@ -117,22 +116,23 @@ void ShowFailedFilesBox(int count) {
     ShowError(english, russian);
 }
 
-bool PrepareSetup() {
+Outcome PrepareSetup() {
     SetProductIdentity();
     platform::TraceLaunchStep("product_identity");
     // The per-user folders are checked later, in a pause of the preparation.
-    if (!integration::DiscoverEnvironment(integration::UserFolderCheck::kLater)) return false;
+    if (integration::DiscoverEnvironment(integration::UserFolderCheck::kLater) == Outcome::kReported)
+        return Outcome::kReported;
     platform::TraceLaunchStep("environment");
     if (!AdminRights) {
         ShowError("You have no right to install applications!", "У Вас нет права устанавливать программы!");
-        return false;
+        return Outcome::kReported;
     }
     // One setup at a time: a second one (a double click too many) ends before it changes anything, the
     // running product included. Only a copy that may install claims the name: a user without the rights
     // learns that first, and is never told of another user's setup instead.
     if (!platform::ClaimNamedMutex(kSetupRunningMutexName)) {
         ShowWarning("The setup is already running.", "Программа установки уже запущена.");
-        return false;
+        return Outcome::kReported;
     }
     if (!ProductNotRunning()) RequestProductQuit();
     platform::TraceLaunchStep("product_probe");
@@ -149,13 +149,13 @@ bool PrepareSetup() {
         check = payload::HoldInstallFolder(where, platform::FolderMaking::kLast);
         if (check == platform::FolderCheck::kLeadsElsewhere) {
             payload::ShowLinkRefused(where);
-            return false;
+            return Outcome::kReported;
         }
     }
     PreviousInstallDir = InstallDir;
     if (check != platform::FolderCheck::kHeld) {
         ShowError("Can't create " + InstallDir + ".", "Не удаётся создать папку " + InstallDir + ".");
-        return false;
+        return Outcome::kReported;
     }
     platform::TraceLaunchStep("install_folder");
     LangFileList = kLangModuleList;
@@ -166,15 +166,15 @@ bool PrepareSetup() {
     bool settled = false;
     const auto settle = [&settled] {
         // What fails here is tried again once the progress window is hidden, where its failure is reported.
-        try {
-            integration::SettleUserFolders();
-            settled = true;
-        } catch (const platform::Error&) {
-        } catch (const std::bad_alloc&) {
-        }
+        settled = platform::Guarded(
+            [] {
+                integration::SettleUserFolders();
+                return true;
+            },
+            [] { return false; });
     };
     // A failure has shown its message; the language check stops.
-    payload::InstallFiles({StartWizardServices, PrepareSetupWizard, settle});
+    static_cast<void>(payload::InstallFiles({StartWizardServices, PrepareSetupWizard, settle}));
     if (!settled) integration::SettleUserFolders();
     PreparationFailedFiles = payload::FailedFileCount;
     PreparationDamagedFiles = payload::DamagedFileCount;
@@ -182,9 +182,9 @@ bool PrepareSetup() {
     SeedDefaultProfileSettings();
     RemoveProfileOnlySettings();
     platform::TraceLaunchStep("profile_settings");
-    const bool loaded = lang::LoadLanguage();
+    const Outcome loaded = lang::LoadLanguage();
     platform::TraceLaunchStep("language_loaded");
-    if (!loaded) DiscardSetupWizard();
+    if (loaded == Outcome::kReported) DiscardSetupWizard();
     return loaded;
 }
 
@@ -219,7 +219,7 @@ void FinishSetup() {
     // The modules that the preparation could not write are not installed unless they were written again.
     const int missingModules = sameFolder ? PreparationFailedFiles : 0;
     // An installation that stopped early has shown its own message: no success box, no product start.
-    if (!integration::RegisterProduct(MakeDesktopShortcut, missingModules)) return;
+    if (integration::RegisterProduct(MakeDesktopShortcut, missingModules) == Outcome::kReported) return;
     const int failed = payload::FailedFileCount + missingModules;
     const int damaged = payload::DamagedFileCount + (sameFolder ? PreparationDamagedFiles : 0);
     if (failed > 0) {

@@ -3,14 +3,16 @@
 #include <optional>
 #include <string>
 
+#include "state/outcome.h"
+
 namespace quon::app {
 
 extern std::string PreviousInstallDir;
 extern std::string LangFileList;
 extern std::string OsDescription;
 
-// True when the wizard may be shown.
-bool PrepareSetup();
+// kDone when the wizard may be shown.
+state::Outcome PrepareSetup();
 void FinishSetup();
 
 // The boxes that end the finishing phase: the success in the selected module's words, or how many files

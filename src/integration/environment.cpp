@@ -55,7 +55,7 @@ constinit std::string ReadStartupDir;
 
 const std::string& DefaultInstallDir() { return DefaultFolder; }
 
-bool DiscoverEnvironment(UserFolderCheck check) {
+state::Outcome DiscoverEnvironment(UserFolderCheck check) {
     using namespace state;
     CommonProgramsDir.clear();
     const std::string windowsKey = WindowsKeyPath;
@@ -87,7 +87,7 @@ bool DiscoverEnvironment(UserFolderCheck check) {
     } catch (const platform::RegistryError&) {
         SettingsRegistry->CloseKey();
         ShowError("No access to system registry", "Нет доступа к системному реестру");
-        return false;
+        return Outcome::kReported;
     }
 
     // Nothing per-user is used before it is checked.
@@ -109,7 +109,7 @@ bool DiscoverEnvironment(UserFolderCheck check) {
         AddBackslash(EarlierInstallDir);
     }
     AddBackslash(InstallDir);
-    return true;
+    return Outcome::kDone;
 }
 
 void SettleUserFolders() {

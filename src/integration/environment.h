@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+#include "state/outcome.h"
+
 namespace quon::integration {
 
 extern std::string UserMenuDir;
@@ -13,8 +15,8 @@ extern std::string EarlierInstallDir;
 // caller runs where it costs no time (a pause); until then no per-user folder and no menu folder is known.
 enum class UserFolderCheck { kNow, kLater };
 
-// False only after its own error box.
-bool DiscoverEnvironment(UserFolderCheck check = UserFolderCheck::kNow);
+// kReported where the registry could not be read.
+state::Outcome DiscoverEnvironment(UserFolderCheck check = UserFolderCheck::kNow);
 // Checks the per-user Programs and Startup folders that DiscoverEnvironment read (each is used only inside
 // the user's own profile folder and through no link) and derives the menu folders from what is kept.
 void SettleUserFolders();

@@ -2,18 +2,15 @@
 
 #include <windows.h>
 
-#include <new>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "integration/entry_backup.h"
 #include "integration/environment.h"
 #include "integration/folder_identity.h"
-#include "integration/install_date.h"
 #include "integration/path_ops.h"
 #include "integration/plain_name.h"
+#include "integration/uninstall_entry.h"
 #include "integration/user_places.h"
 #include "lang/entry_names.h"
 #include "lang/lang_unit.h"
@@ -28,28 +25,13 @@
 #include "platform/os/file_system.h"
 #include "platform/os/held_folder.h"
 #include "platform/os/shell_link.h"
-#include "platform/os/system_info.h"
 #include "state/product_identity.h"
 #include "state/shared_state.h"
 #include "text/ascii_case.h"
 
-#ifndef QUON_PRODUCT_WEB_ADDRESS
-#error "QUON_PRODUCT_WEB_ADDRESS is set by the build (CMake cache variable of the same name)"
-#endif
-
 namespace quon::integration {
 
-const char* const ProductWebAddress = QUON_PRODUCT_WEB_ADDRESS;
-
 namespace {
-
-// The values of the uninstall entry, in the order they are written: where the installation is and how it is
-// removed first, its name last, since Windows lists an entry only once it has a DisplayName. A run ended
-// between two writes of a new entry leaves one that is not listed.
-constexpr std::string_view kEntryValueNames[] = {
-    "InstallLocation", "UninstallString", "VersionMajor", "VersionMinor",  "InstallDate",
-    "Publisher",       "URLInfoAbout",    "HelpLink",     "URLUpdateInfo", "DisplayVersion",
-    "DisplayIcon",     "EstimatedSize",   "NoModify",     "NoRepair",      "DisplayName"};
 
 // Every text that the entry and the links need, looked up before anything is changed.
 struct RegistrationTexts {
@@ -100,42 +82,17 @@ std::optional<RegistrationTexts> LookUpTexts() {
     return texts;
 }
 
-void ReportEntryFailure(const std::string& entryKey) {
-    const std::string shownKey = "HKEY_LOCAL_MACHINE\\" + entryKey;
-    state::ShowError("Can't write the uninstall entry " + shownKey + ".",
-                     "Не удаётся записать сведения для удаления программы в раздел " + shownKey + ".");
-}
-
-// The entry is tried before any file is written, so that one that cannot be written stops the run while
-// nothing is changed yet. A key made only for the trial goes again at once: a run that is stopped during
-// the payload leaves no entry of its own. False after the box; firstEntry says whether no entry was there.
-bool TryUninstallEntry(const std::string& entryKey, bool& firstEntry) {
-    auto& reg = *state::SettingsRegistry;
-    reg.SetRootKey(HKEY_LOCAL_MACHINE);
-    if (!reg.OpenKey(entryKey, true)) {
-        ReportEntryFailure(entryKey);
-        return false;
-    }
-    // Only a key that this trial made goes again: whether an earlier one was there is what the opening
-    // itself says, never a query that may fail and take an earlier installation's entry for none.
-    const bool madeForTheTrial = reg.CreatedKey();
-    firstEntry = madeForTheTrial;
-    reg.CloseKey();
-    if (madeForTheTrial) reg.DeleteKey(entryKey);
-    return true;
-}
-
 // Without its uninstaller the installation could not be removed, and without the product its links would
 // name nothing. The payload has named every file it could not write; one that is gone all the same (or
 // cannot be seen) is named here.
-bool TargetsAreThere() {
+state::Outcome TargetsAreThere() {
     for (const std::string& file : {state::UninstallerFile(), state::ProductFile()}) {
         if (!payload::IsInstalledFile(file)) {
             payload::ShowCantInstall(file);
-            return false;
+            return state::Outcome::kReported;
         }
     }
-    return true;
+    return state::Outcome::kDone;
 }
 
 // missingFiles counts this installation's files already known to be missing.
@@ -146,84 +103,13 @@ PayloadOutcome InstallPayload(int missingFiles) {
         // is not there or leads elsewhere).
         std::string where;
         payload::MakeInstallFolder(platform::FolderMaking::kLast, where);
-        installed = payload::InstallFiles();
+        installed = payload::InstallFiles() == state::Outcome::kDone;
     } catch (const platform::Error&) {
         installed = false;  // an installation cut short is no success
     }
     if (!installed) return PayloadOutcome::kStopped;
     if (payload::FailedFileCount + missingFiles != 0) return PayloadOutcome::kIncomplete;
-    return TargetsAreThere() ? PayloadOutcome::kComplete : PayloadOutcome::kStopped;
-}
-
-// The product's files as the build lists them, where the setup writes them, in KB rounded up: what Programs
-// and Features shows as the size. A file that is not there (the server's program elsewhere) counts nothing,
-// nor does one that a link leads to: each is asked of the held folder it lies in.
-int InstalledKilobytes() {
-    unsigned long long bytes = 0;
-    for (const std::string_view list :
-         {state::kLangModuleList, state::kPayloadList, state::kServerOnlyFile}) {
-        for (std::string_view rest = list; !rest.empty(); rest = payload::RestOfList(rest)) {
-            const std::string_view entry = payload::FirstListEntry(rest);
-            const std::string dest =
-                payload::DestinationFor(state::InstallDir, entry, payload::EntryType(entry));
-            if (const auto size = payload::InstalledFileSize(dest)) bytes += *size;
-        }
-    }
-    return static_cast<int>((bytes + 1023) / 1024);
-}
-
-void WriteEntryValues(const std::string& displayName) {
-    using namespace state;
-    auto& reg = *SettingsRegistry;
-    const std::string helpLink = std::string(ProductWebAddress) + "/" + ProgName + ".htm";
-    reg.WriteString("InstallLocation", StripBackslash(InstallDir));
-    reg.WriteString("UninstallString", state::UninstallerFile());
-    if (ProgVersionMajor != -1) reg.WriteInteger("VersionMajor", ProgVersionMajor);
-    if (ProgVersionMinor != -1) reg.WriteInteger("VersionMinor", ProgVersionMinor);
-    reg.WriteString("InstallDate", FormatInstallDate());
-    reg.WriteString("Publisher", RussianUi ? "Орвантис" : "Orvantis");
-    reg.WriteString("URLInfoAbout", ProductWebAddress);
-    reg.WriteString("HelpLink", helpLink);
-    reg.WriteString("URLUpdateInfo", helpLink);
-    // What Programs and Features shows beside the name; the setup has no change or repair to offer.
-    reg.WriteString("DisplayVersion", ProgVersion);
-    reg.WriteString("DisplayIcon", state::ProductFile() + ",0");
-    reg.WriteInteger("EstimatedSize", InstalledKilobytes());
-    reg.WriteInteger("NoModify", 1);
-    reg.WriteInteger("NoRepair", 1);
-    reg.WriteString("DisplayName", displayName);
-}
-
-// Writes the entry of this complete installation over an earlier one; an entry that cannot be written is
-// put back as it was and reported (false).
-bool WriteUninstallEntry(const std::string& entryKey, const std::string& displayName) {
-    auto& reg = *state::SettingsRegistry;
-    try {
-        reg.SetRootKey(HKEY_LOCAL_MACHINE);
-        if (!reg.OpenKey(entryKey, true)) throw platform::RegistryError("Cannot open " + entryKey);
-        const EntryBackup earlierEntry(reg, !reg.CreatedKey(), kEntryValueNames);
-        try {
-            WriteEntryValues(displayName);
-        } catch (const platform::RegistryError&) {
-            earlierEntry.Restore(reg, entryKey);
-            throw;
-        } catch (const std::bad_alloc&) {
-            earlierEntry.Restore(reg, entryKey);
-            throw;
-        }
-    } catch (const platform::RegistryError&) {
-        reg.CloseKey();
-        ReportEntryFailure(entryKey);
-        state::OpenSettingsKey();
-        return false;
-    } catch (const std::bad_alloc&) {  // no memory: a failure of this step, whose entry is put back
-        reg.CloseKey();
-        ReportEntryFailure(entryKey);
-        state::OpenSettingsKey();
-        return false;
-    }
-    reg.CloseKey();
-    return true;
+    return TargetsAreThere() == state::Outcome::kDone ? PayloadOutcome::kComplete : PayloadOutcome::kStopped;
 }
 
 std::vector<PlannedLink> PlannedLinks(const RegistrationTexts& texts, bool desktopShortcut) {
@@ -401,15 +287,15 @@ void ReportFailedLink(const std::string& link) {
 
 }  // namespace
 
-bool RegisterProduct(bool desktopShortcut, int missingFiles) {
+state::Outcome RegisterProduct(bool desktopShortcut, int missingFiles) {
     using namespace state;
     const std::optional<RegistrationTexts> texts = LookUpTexts();
-    if (!texts) return false;
+    if (!texts) return Outcome::kReported;
     const std::string entryKey = UninstallKeyPath + ProgName;
     bool firstEntry = false;
-    if (!TryUninstallEntry(entryKey, firstEntry)) {
+    if (TryUninstallEntry(entryKey, firstEntry) == Outcome::kReported) {
         OpenSettingsKey();
-        return false;
+        return Outcome::kReported;
     }
 
     // The registration of an earlier installation stays as it is until this one is complete: the entry and
@@ -424,32 +310,28 @@ bool RegisterProduct(bool desktopShortcut, int missingFiles) {
         for (const std::string& file : {state::UninstallerFile(), state::ProductFile()})
             removable = removable && payload::IsInstalledFile(file);
         // An entry that cannot be written has its own box, beside the caller's for the files.
-        if (removable) WriteUninstallEntry(entryKey, texts->displayName);
+        if (removable) static_cast<void>(WriteUninstallEntry(entryKey, texts->displayName));
         OpenSettingsKey();
-        return payload == PayloadOutcome::kIncomplete;
+        return payload == PayloadOutcome::kIncomplete ? Outcome::kDone : Outcome::kReported;
     }
     QUON_FAULT_PHASE("registration");  // the payload is complete: its entry and links follow
 
     // From here the entry names this installation and stays: a link that cannot be made is reported, and
     // the installation can still be found and removed.
-    if (!WriteUninstallEntry(entryKey, texts->displayName)) return false;
+    if (WriteUninstallEntry(entryKey, texts->displayName) == Outcome::kReported) return Outcome::kReported;
     const std::vector<PlannedLink> links = PlannedLinks(*texts, desktopShortcut);
-    std::string failedLink;
     platform::HeldFolder menu;
-    try {
-        failedLink = MakeLinks(links, texts->description, menu);
-    } catch (const platform::Error&) {
-        failedLink = CommonMenuDir;  // no text for a link's name
-    } catch (const std::bad_alloc&) {
-        failedLink = CommonMenuDir;  // no memory: a failure of this step, reported as the others
-    }
+    // A refusal or lack of memory while the links are made is reported as a link that could not be made,
+    // named by the menu folder (there is no text for a link's name).
+    const std::string failedLink = platform::Guarded(
+        [&] { return MakeLinks(links, texts->description, menu); }, [] { return CommonMenuDir; });
     if (failedLink.empty()) RemoveEarlierLinks(links, menu);
     OpenSettingsKey();  // left open for the next user of the accessor
     if (!failedLink.empty()) {
         ReportFailedLink(failedLink);
-        return false;
+        return Outcome::kReported;
     }
-    return true;
+    return Outcome::kDone;
 }
 
 void RemoveAutoStart() {
@@ -491,11 +373,6 @@ bool DeleteFolder(const std::string& path) {
     const DWORD attributes = parent.Attributes(name);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
            parent.RemoveTree(name);
-}
-
-std::string FormatInstallDate() {
-    const platform::LocalDate today = platform::TodayLocal();
-    return FormatInstallDate(today.year, today.month, today.day);
 }
 
 }  // namespace quon::integration

@@ -1,20 +1,22 @@
-// Product registration: the uninstall entry, the menu folder, the payload and the shortcuts.
+// Product registration: the payload, then its uninstall entry (integration/uninstall_entry.h), the menu
+// folder and the shortcuts.
 #pragma once
 #include <string>
 
-namespace quon::integration {
+#include "integration/uninstall_entry.h"
+#include "state/outcome.h"
 
-// The product's web address, fixed when the setup is built (no final "/").
-extern const char* const ProductWebAddress;
+namespace quon::integration {
 
 // Installs the payload and then registers it. missingFiles counts files of this installation that are
 // already known to be missing (reported earlier): an installation that is not complete leaves the
 // registration as it was, except that a first one (no entry was there) that ran to its end with its
 // uninstaller and product gets its entry, so that it can be removed. A complete one gets its entry, which
 // stays; its links replace the earlier ones.
-// False when the installation stopped early, its entry could not be written or a link could not be made
-// (the other links are made all the same), each reported in a box.
-bool RegisterProduct(bool desktopShortcut, int missingFiles = 0);
+// kReported when the installation stopped early, its entry could not be written or a link could not be made
+// (the other links are made all the same). kDone also for one that ran to its end without some of its files
+// (missingFiles and payload::FailedFileCount), which the caller names.
+state::Outcome RegisterProduct(bool desktopShortcut, int missingFiles = 0);
 void RemoveAutoStart();
 // A link with the target's folder as working directory, no arguments, show command SW_SHOW and the target as
 // its icon, written under a temporary name beside linkFile and then renamed over it, all inside its folder
@@ -26,7 +28,5 @@ bool CreateShortcut(const std::string& target, const std::string& linkFile, cons
 // Deletes a folder with its content through handles, in the places of the product's names only; false when
 // path is not a full path naming an existing folder there, or when something of it stays.
 bool DeleteFolder(const std::string& path);
-// Today's local date as YYYYMMDD.
-std::string FormatInstallDate();
 
 }  // namespace quon::integration

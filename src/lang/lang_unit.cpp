@@ -186,7 +186,7 @@ std::optional<std::string> StoredLangFile() {
 
 }  // namespace
 
-bool LoadLanguage() {
+state::Outcome LoadLanguage() {
     ResetLanguageState();
     ListModules();
     platform::TraceLaunchStep("modules_listed");
@@ -200,7 +200,7 @@ bool LoadLanguage() {
         state::ShowError(
             "Can't work with no " + missing + " file!\r\nPlease reinstall the program.",
             "Работа без файла " + missing + " невозможна!\r\nПожалуйста, переустановите программу.");
-        return false;
+        return state::Outcome::kReported;
     }
 
     for (int i = 0; i < static_cast<int>(LangModuleFiles.size()); ++i) {
@@ -209,7 +209,7 @@ bool LoadLanguage() {
             const std::string& name = LangModuleFiles[i];
             state::ShowError(name + " file contains errors.\r\nPlease reinstall the program.",
                              "Файл " + name + " содержит ошибки!\r\nПожалуйста, переустановите программу.");
-            return false;
+            return state::Outcome::kReported;
         }
         SelectedModule.Close();
     }
@@ -230,7 +230,7 @@ bool LoadLanguage() {
             }
         }
     }
-    return true;
+    return state::Outcome::kDone;
 }
 
 void SelectLanguage(int index) { SelectModule(index); }

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "state/outcome.h"
+
 namespace quon::lang {
 
 extern std::vector<std::string> LangModuleFiles;
@@ -14,9 +16,9 @@ extern int CurrentModuleIndex;  // -1 until LoadLanguage selects a module
 extern int LangCharset;         // 255 until a module is selected
 extern int MessageLangId;       // -1 until a module is selected; low 16 bits are the box language
 
-// Lists, checks and selects the modules in InstallDir + "language\"; false after its own message. The folder
-// is checked from the volume root and held until ResetLanguageState: every module is read inside it.
-bool LoadLanguage();
+// Lists, checks and selects the modules in InstallDir + "language\". The folder is checked from the volume
+// root and held until ResetLanguageState: every module is read inside it.
+state::Outcome LoadLanguage();
 void SelectLanguage(int index);
 
 // A lookup whose module cannot be read shows its message and gives an empty text.

@@ -234,11 +234,11 @@ std::size_t LongestInstalledSuffix() {
     return LongestPathUnderFolder({state::kLangModuleList, state::kPayloadList, state::kServerOnlyFile});
 }
 
-bool InstallFiles(const std::vector<std::function<void()>>& inPauses) {
+state::Outcome InstallFiles(const std::vector<std::function<void()>>& inPauses) {
     FailedFileCount = 0;
     DamagedFileCount = 0;
     const int count = CountListNames(FileList);
-    if (count == 0) return false;
+    if (count == 0) return state::Outcome::kReported;
     // The first file's step begins as its window is made, so that the making falls inside its pause.
     platform::Stopwatch step;
     progress::ShowProgress(ProgressTitle(), "");
@@ -255,7 +255,7 @@ bool InstallFiles(const std::vector<std::function<void()>>& inPauses) {
     if (install == platform::FolderCheck::kLeadsElsewhere) {
         progress::HideProgress();
         ShowLinkRefused(where);
-        return false;
+        return state::Outcome::kReported;
     }
     if (FileList.find(".lng;") != std::string::npos) {
         const std::string folder = state::InstallDir + lang::kLanguageFolder;
@@ -265,12 +265,12 @@ bool InstallFiles(const std::vector<std::function<void()>>& inPauses) {
         if (language == platform::FolderCheck::kLeadsElsewhere) {
             progress::HideProgress();
             ShowLinkRefused(where);
-            return false;
+            return state::Outcome::kReported;
         }
         if (language != platform::FolderCheck::kHeld) {
             progress::HideProgress();
             state::ShowError("Can't create " + folder + ".", "Не удаётся создать папку " + folder + ".");
-            return false;
+            return state::Outcome::kReported;
         }
     }
 
@@ -290,7 +290,7 @@ bool InstallFiles(const std::vector<std::function<void()>>& inPauses) {
         FileList = std::string(RestOfList(FileList));
     }
     progress::HideProgress();
-    return true;
+    return state::Outcome::kDone;
 }
 
 }  // namespace quon::payload

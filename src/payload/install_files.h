@@ -5,18 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "state/outcome.h"
+
 namespace quon::payload {
 
 // File names, each followed by ";"; InstallFiles empties it.
 extern std::string FileList;
 
-// Installs every name of FileList; false when the list is empty, when the installation or language folder
-// leads elsewhere (a link on its way, named in a box) or when the language folder cannot be made.
+// Installs every name of FileList; kReported when the installation or language folder leads elsewhere (a
+// link on its way) or when the language folder cannot be made. An empty list installs nothing and gives
+// kReported without a box (no run passes one).
 // inPauses is work of the main thread that nobody sees (a window made hidden, say), one piece inside each
 // file's pause in turn from the first file on, instead of after the files; each pause still ends no sooner
 // than it would have. A piece for which there is no file's pause (a shorter list, a run that stops early)
 // does not run.
-bool InstallFiles(const std::vector<std::function<void()>>& inPauses = {});
+state::Outcome InstallFiles(const std::vector<std::function<void()>>& inPauses = {});
 // How many files the last InstallFiles could not install (each was reported); a file kept at the user's
 // answer to the version question is no failure.
 extern int FailedFileCount;
