@@ -36,7 +36,8 @@ using namespace state;
 constinit std::string PreviousInstallDir;
 
 namespace {
-// Whether the finishing phase installs into the folder that the preparation used.
+// Whether the finishing phase installs, and whether into the folder that the preparation used.
+constinit bool Installing = false;
 constinit bool InstalledIntoPrepared = false;
 }  // namespace
 constinit std::string LangFileList;
@@ -192,13 +193,17 @@ void FinishSetup() {
     // The run ends here: the folders it held are let go, whichever way it ends, and what it made for the
     // prepared folder goes where it did not install there (cancelled, another folder chosen).
     platform::scope_exit release([] {
-        payload::ReleaseHeldFolders();
-        payload::KeepHeldFolders(false);
-        if (!InstalledIntoPrepared && payload::RunMadeFolderFor(PreviousInstallDir)) {
+        const bool discard = !InstalledIntoPrepared && payload::RunMadeFolderFor(PreviousInstallDir);
+        if (discard) {
             lang::CloseLanguageFile();
             lang::ResetLanguageState();
-            payload::RemoveWhatTheRunMade(PreviousInstallDir);
         }
+        // After an installation its folder is still held, so that it is never taken for the prepared one
+        // (the same folder under another spelling); without one, the holds are the preparation's own.
+        if (discard && Installing) payload::RemoveWhatTheRunMade(PreviousInstallDir);
+        payload::ReleaseHeldFolders();
+        payload::KeepHeldFolders(false);
+        if (discard && !Installing) payload::RemoveWhatTheRunMade(PreviousInstallDir);
     });
     if (!InstallConfirmed) {
         lang::CloseLanguageFile();
@@ -214,6 +219,7 @@ void FinishSetup() {
     OsDescription = osinfo::GetOsDescription();
     if (osinfo::RunsOnServer()) payload::FileList += kServerOnlyFile;
     const bool sameFolder = integration::IsSameFolder(PreviousInstallDir, InstallDir);
+    Installing = true;
     InstalledIntoPrepared = sameFolder;
     if (!sameFolder) payload::FileList = LangFileList + payload::FileList;
     // The modules that the preparation could not write are not installed unless they were written again.

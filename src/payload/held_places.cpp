@@ -59,7 +59,8 @@ void RemoveWhatTheRunMade(const std::string& folder) {
     std::string where;
     if (platform::HeldFolder::Open(folder.substr(0, sep + 1), parent, where) !=
             platform::FolderCheck::kHeld ||
-        parent.OpenChild(name, false, install, where) != platform::FolderCheck::kHeld)
+        parent.OpenChild(name, false, install, where) != platform::FolderCheck::kHeld ||
+        install.IsSameFolderAs(HeldInstall))  // the installation's own folder, held, keeps everything
         return;
     if (install.OpenChild("language", false, language, where) == platform::FolderCheck::kHeld) {
         for (std::string_view rest = state::kLangModuleList; !rest.empty(); rest = RestOfList(rest)) {

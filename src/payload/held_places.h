@@ -34,7 +34,8 @@ bool RunMadeFolderFor(const std::string& folder);
 // Removes what this run made for folder, which it then does not install into: its language modules and the
 // language folder where the run made that, and the folder itself where the run made it, each through the
 // folder opened before it and only while empty once the modules are gone. A folder that was there before
-// keeps everything that was in it. Nothing of folder may be held (the language unit's hold included).
+// keeps everything that was in it, and so does the folder held as the installation's. Nothing else of folder
+// may be held (the language unit's hold included).
 void RemoveWhatTheRunMade(const std::string& folder);
 
 // While set, the folders stay held after InstallFiles, until ReleaseHeldFolders: the run holds them from the

@@ -239,6 +239,10 @@ FolderCheck HeldFolder::OpenChild(const std::string& name, bool create, HeldFold
     return FolderCheck::kHeld;
 }
 
+bool HeldFolder::IsSameFolderAs(const HeldFolder& other) const {
+    return handle_ && other.handle_ && SamePlace(place_, other.place_);
+}
+
 void HeldFolder::Release() {
     made_ = false;
     handle_.reset();

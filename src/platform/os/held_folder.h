@@ -51,6 +51,8 @@ public:
     bool IsHeld() const { return static_cast<bool>(handle_); }
     // Whether the opening that holds the folder made it.
     bool Made() const { return made_; }
+    // Whether both are held and are one folder, as the system reports where each is.
+    bool IsSameFolderAs(const HeldFolder& other) const;
     // The folder as it was asked for, with a final "\".
     const std::string& Path() const { return path_; }
     void Release();
