@@ -247,11 +247,11 @@ private:
 // The product's links that an earlier run made under the product's name in the other script (its menu
 // folder "Квон" beside "Quon", its Desktop link): each goes where it leads to the product's files, and the
 // other menu folder once nothing else is left in it. Nothing else there is touched.
-void RemoveOtherLanguageLinks(const std::vector<PlannedLink>& links) {
+void RemoveOtherLanguageLinks(const std::string& productLink, bool desktopShortcut) {
     using namespace state;
     platform::HeldFolder programs, desktop;
     HoldProductPlace(CommonProgramsDir, programs);
-    if (links.size() > 2) HoldProductPlace(CommonDesktopDir, desktop, true);  // a Desktop link was made
+    if (desktopShortcut) HoldProductPlace(CommonDesktopDir, desktop, true);  // this run made its Desktop link
     for (const std::string name : {kProgName, kProgNameLocal}) {
         platform::HeldFolder other;
         std::string where;
@@ -262,17 +262,18 @@ void RemoveOtherLanguageLinks(const std::vector<PlannedLink>& links) {
             other.Release();
             programs.RemoveTree(name, true);
         }
-        if (!text::EqualsIgnoringAsciiCase(name, links[0].name) && IsProductsLink(desktop, name + ".lnk"))
+        if (!text::EqualsIgnoringAsciiCase(name, productLink) && IsProductsLink(desktop, name + ".lnk"))
             desktop.RemoveStale(name + ".lnk");
     }
 }
 
-void RemoveEarlierLinks(const std::vector<PlannedLink>& links, const platform::HeldFolder& menu) {
+void RemoveEarlierLinks(const std::vector<PlannedLink>& links, const platform::HeldFolder& menu,
+                        bool desktopShortcut) {
     try {
         const MenuLinks own(links);
         for (const std::string& name : menu.Names())
             if (!own.Holds(state::CommonMenuDir, name)) menu.RemoveTree(name);
-        RemoveOtherLanguageLinks(links);
+        RemoveOtherLanguageLinks(links.front().name, desktopShortcut);
         // Without an all-users Programs menu the product's menu folder is the user's own: it stays.
         for (const std::string& folder : {UserMenuDir, UserMenuDirRu})
             if (!IsSameFolder(folder, state::CommonMenuDir)) DeleteFolder(folder);
@@ -325,7 +326,7 @@ state::Outcome RegisterProduct(bool desktopShortcut, int missingFiles) {
     // named by the menu folder (there is no text for a link's name).
     const std::string failedLink = platform::Guarded(
         [&] { return MakeLinks(links, texts->description, menu); }, [] { return CommonMenuDir; });
-    if (failedLink.empty()) RemoveEarlierLinks(links, menu);
+    if (failedLink.empty()) RemoveEarlierLinks(links, menu, desktopShortcut);
     OpenSettingsKey();  // left open for the next user of the accessor
     if (!failedLink.empty()) {
         ReportFailedLink(failedLink);
