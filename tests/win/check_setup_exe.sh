@@ -40,7 +40,9 @@ for flag in DYNAMIC_BASE NX_COMPAT NO_SEH TERMINAL_SERVICE_AWARE; do
 done
 grep -q "^Entry a 00000000 00000000 Load Configuration Directory" <<<"$headers" ||
     { echo "it has a load configuration (a SafeSEH table?)"; status=1; }
-if "$objdump" -d "$exe" | grep -Eq '%fs:0x0(,|$)|%fs:0x0\)|%fs:\(%'; then
+# Only the moves, pushes and pops that the chain's head is read and written by count: a table of offsets that
+# lies among the code can read as another instruction with an %fs prefix.
+if "$objdump" -d "$exe" | grep -Eq '(mov|push|pop)[a-z]* +[^ ]*(%fs:0x0(,|$)|%fs:0x0\)|%fs:\(%)'; then
     echo "code reaches the thread's SEH chain (fs:[0])"; status=1
 fi
 # Calls that Windows XP lacks are looked up at run time, never imported: script/check-xp-imports checks
